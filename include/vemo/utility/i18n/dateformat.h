@@ -1,0 +1,31 @@
+#ifndef VEMO_UTILITY_I18N_DATEFORMAT_H
+#define VEMO_UTILITY_I18N_DATEFORMAT_H
+
+#include <vemo/utility/i18n/global.h>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+/*!
+    Scope of the lengths of the standard date and time patterns (see dateFormat(), timeFormat()
+    and dateTimeFormat()). Each length selects ICU's standard style of the same name; where ICU's
+    pattern cannot be used, Short and Medium fall back to QLocale::ShortFormat, Long and Full to
+    QLocale::LongFormat.
+*/
+class VEMOUTILITYI18N_EXPORT DateFormat
+{
+public:
+    enum Type {
+        Short = 1,  //!< e.g. "M/d/yy", "h:mm AP"
+        Medium = 2, //!< e.g. "MMM d, yyyy", "h:mm:ss AP"
+        Long = 3,   //!< e.g. "MMMM d, yyyy", "h:mm:ss AP t"
+        Full = 4    //!< e.g. "dddd, MMMM d, yyyy", "h:mm:ss AP t"
+    };
+};
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
+
+#endif

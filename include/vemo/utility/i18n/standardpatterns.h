@@ -1,0 +1,49 @@
+#ifndef VEMO_UTILITY_I18N_STANDARDPATTERNS_H
+#define VEMO_UTILITY_I18N_STANDARDPATTERNS_H
+
+#include <vemo/utility/i18n/dateformat.h>
+
+#include <QtCore/QLocale>
+#include <QtCore/QString>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+/*!
+    The locale's standard time pattern of the given length, in the syntax of QDateTime::toString()
+    and QLocale::toString(), e.g. "h:mm AP" for en_US and DateFormat::Short.
+
+    The pattern is ICU's standard pattern converted to Qt's syntax. Where ICU gives none, or where
+    it holds a field Qt's syntax cannot express (an era, a week number, a day period such as
+    "in the afternoon"), Qt's own pattern for the locale is returned instead, so the result is
+    always a usable Qt pattern. Qt shows the AM/PM marker in upper case for "AP" and in lower case
+    for "ap"; the result uses the case in which the locale writes its marker.
+
+    Stateless and safe to call from any thread.
+*/
+VEMOUTILITYI18N_EXPORT QString timeFormat(const QLocale &locale, DateFormat::Type type);
+//! timeFormat() for Qt's default locale, QLocale().
+VEMOUTILITYI18N_EXPORT QString timeFormat(DateFormat::Type type);
+
+/*!
+    The locale's standard date pattern of the given length in Qt's syntax, e.g. "M/d/yy" for en_US
+    and DateFormat::Short; see timeFormat() for the fall-back to Qt's own pattern.
+*/
+VEMOUTILITYI18N_EXPORT QString dateFormat(const QLocale &locale, DateFormat::Type type);
+//! dateFormat() for Qt's default locale, QLocale().
+VEMOUTILITYI18N_EXPORT QString dateFormat(DateFormat::Type type);
+
+/*!
+    The locale's standard combined date and time pattern of the given length in Qt's syntax, e.g.
+    "M/d/yy, h:mm AP" for en_US and DateFormat::Short; see timeFormat() for the fall-back.
+*/
+VEMOUTILITYI18N_EXPORT QString dateTimeFormat(const QLocale &locale, DateFormat::Type type);
+//! dateTimeFormat() for Qt's default locale, QLocale().
+VEMOUTILITYI18N_EXPORT QString dateTimeFormat(DateFormat::Type type);
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
+
+#endif

@@ -1,0 +1,32 @@
+#ifndef VEMO_UTILITY_I18N_DATEPATTERN_P_H
+#define VEMO_UTILITY_I18N_DATEPATTERN_P_H
+
+#include <QtCore/QDateTime>
+#include <QtCore/QLocale>
+#include <QtCore/QString>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+// Skeletons to ICU patterns, and ICU patterns to text. Both functions build their ICU objects on
+// every call and keep nothing, so callers resolve a skeleton once per locale or clock change and
+// keep the pattern.
+namespace DatePattern {
+
+// The locale's best ICU pattern for an ICU skeleton ("MMMd" -> "MMM d" in en_US), in ICU's pattern
+// syntax, or a null QString when ICU cannot resolve it.
+QString patternFromSkeleton(const QString &skeleton, const QLocale &locale);
+
+// The date-time formatted with an ICU pattern. The text shows the wall-clock fields the QDateTime
+// holds, whatever its time spec and the host's zone; zone fields show GMT. An invalid date-time
+// or a pattern ICU rejects gives a null QString.
+QString formatFromPattern(const QString &pattern, const QDateTime &dateTime, const QLocale &locale);
+
+} // namespace DatePattern
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
+
+#endif

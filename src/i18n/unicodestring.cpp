@@ -1,0 +1,22 @@
+#include "unicodestring_p.h"
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+icu::UnicodeString toUnicodeString(const QString &string)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar *>(string.utf16()),
+                              static_cast<int32_t>(string.size()));
+}
+
+QString toQString(const icu::UnicodeString &string)
+{
+    if (string.isBogus())
+        return QString();
+    return QString(reinterpret_cast<const QChar *>(string.getBuffer()), string.length());
+}
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
