@@ -10,6 +10,26 @@
 
 #include <cstring>
 
+namespace vemo {
+namespace test {
+
+// Runs the tests of testObject with a MessageCapture in place. Qt Test installs its own message
+// handler when it starts logging, so the capture goes in between that moment and the first test.
+inline int runTests(QObject *testObject, int argc, char *argv[])
+{
+    QTest::qInit(testObject, argc, argv);
+    int result = 0;
+    {
+        MessageCapture capture;
+        result = QTest::qRun();
+    }
+    QTest::qCleanup();
+    return result;
+}
+
+} // namespace test
+} // namespace vemo
+
 // The main function of every test program: a deterministic locale and time zone, a
 // QCoreApplication and the message capture, then Qt Test.
 #define VEMO_TEST_MAIN(TestObject)                                                                 \
@@ -17,9 +37,8 @@
     {                                                                                              \
         vemo::test::setUpDeterministicEnvironment();                                               \
         QCoreApplication app(argc, argv);                                                          \
-        vemo::test::MessageCapture capture;                                                        \
         TestObject test;                                                                           \
-        return QTest::qExec(&test, argc, argv);                                                    \
+        return vemo::test::runTests(&test, argc, argv);                                            \
     }
 
 // As VEMO_TEST_MAIN, for programs that re-run themselves as a child process to check a path that
@@ -31,9 +50,8 @@
         QCoreApplication app(argc, argv);                                                          \
         if (argc >= 2 && std::strcmp(argv[1], "--child") == 0)                                     \
             return childMain(app.arguments().mid(2));                                              \
-        vemo::test::MessageCapture capture;                                                        \
         TestObject test;                                                                           \
-        return QTest::qExec(&test, argc, argv);                                                    \
+        return vemo::test::runTests(&test, argc, argv);                                            \
     }
 
 #endif
