@@ -126,8 +126,9 @@ QString standardPattern(const QLocale &locale, DateFormat::Type type, bool withD
     if (pattern.isEmpty()) {
         const QLocale::FormatType format = qtFormatType(type);
         if (withDate && withTime)
-            return locale.dateTimeFormat(format);
-        return withDate ? locale.dateFormat(format) : locale.timeFormat(format);
+            return StandardPatterns::withAmPmForDayPeriods(locale.dateTimeFormat(format));
+        return StandardPatterns::withAmPmForDayPeriods(withDate ? locale.dateFormat(format)
+                                                                : locale.timeFormat(format));
     }
     if (withTime)
         StandardPatterns::applyAmPmCase(locale, pattern);
@@ -166,6 +167,25 @@ QString StandardPatterns::toQtPattern(const QString &icuPattern)
         }
     }
     return out;
+}
+
+QString StandardPatterns::withAmPmForDayPeriods(const QString &qtPattern)
+{
+    QString result;
+    bool quoted = false;
+    for (int i = 0; i < qtPattern.size(); ++i) {
+        const QChar c = qtPattern.at(i);
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || (c != QLatin1Char('B') && c != QLatin1Char('b'))) {
+            result += c;
+            continue;
+        }
+        while (i + 1 < qtPattern.size() && qtPattern.at(i + 1) == c)
+            ++i;
+        result += QLatin1String("AP");
+    }
+    return result;
 }
 
 int StandardPatterns::lastIndexOfUnquoted(const QString &pattern, const QString &needle)

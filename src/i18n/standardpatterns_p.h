@@ -18,6 +18,11 @@ namespace StandardPatterns {
 // "in the afternoon"), so the caller must use another pattern.
 QString toQtPattern(const QString &icuPattern);
 
+// Qt 6 takes some of its own patterns from CLDR with the day-period letter 'B' left in
+// ("Bh:mm" for zh_TW), which its formatter prints as a literal "B" next to a 24-hour hour. Puts
+// Qt's AM/PM marker in place of each unquoted day-period run, the nearest field Qt has.
+QString withAmPmForDayPeriods(const QString &qtPattern);
+
 // The start of the last occurrence of needle outside apostrophe-quoted text, or -1.
 int lastIndexOfUnquoted(const QString &pattern, const QString &needle);
 
