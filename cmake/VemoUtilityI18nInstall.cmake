@@ -30,6 +30,9 @@ install(FILES ${PROJECT_BINARY_DIR}/VemoUtilityI18nConfig.cmake
               ${PROJECT_BINARY_DIR}/VemoUtilityI18nConfigVersion.cmake
     DESTINATION ${VEMO_CMAKE_INSTALL_DIR})
 
+# The prefix is written relative to the .pc file, so the installed tree can be moved.
+file(RELATIVE_PATH VEMO_PC_RELATIVE_PREFIX "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+string(REGEX REPLACE "/$" "" VEMO_PC_RELATIVE_PREFIX "${VEMO_PC_RELATIVE_PREFIX}")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/vemoutilityi18n.pc.in
                ${PROJECT_BINARY_DIR}/vemoutilityi18n.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/vemoutilityi18n.pc
