@@ -6,7 +6,8 @@ namespace i18n {
 
 icu::UnicodeString toUnicodeString(const QString &string)
 {
-    return icu::UnicodeString(reinterpret_cast<const UChar *>(string.utf16()),
+    // constData(), not utf16(): Qt 6's utf16() turns a null string it is called on into an empty one.
+    return icu::UnicodeString(reinterpret_cast<const UChar *>(string.constData()),
                               static_cast<int32_t>(string.size()));
 }
 

@@ -11,6 +11,14 @@ set(required
     "vemo::utility::i18n::dateTimeFormat(vemo::utility::i18n::DateFormat::Type)"
     "vemo::utility::i18n::toPercentageString(QLocale const&, double, int, int)"
     "vemo::utility::i18n::toPercentageString(double, int, int)"
+    "vemo::utility::i18n::CustomDateFormatter::CustomDateFormatter(QString const&, QObject*)"
+    "vemo::utility::i18n::CustomDateFormatter::~CustomDateFormatter()"
+    "vemo::utility::i18n::CustomDateFormatter::skeleton() const"
+    "vemo::utility::i18n::CustomDateFormatter::setSkeleton(QString const&)"
+    "vemo::utility::i18n::CustomDateFormatter::isValid() const"
+    "vemo::utility::i18n::CustomDateFormatter::format(QDateTime const&) const"
+    "vemo::utility::i18n::CustomDateFormatter::staticMetaObject"
+    "vemo::utility::i18n::CustomDateFormatter::metaObject() const"
 )
 
 # Regular expressions for every exported symbol of the library's namespace.

@@ -1,0 +1,92 @@
+#include <vemo/utility/i18n/customdateformatter.h>
+
+#include "customdateformatter_p.h"
+#include "timezonesetting_p.h"
+#include "unicodestring_p.h"
+#include "wallclock_p.h"
+
+#include <QtCore/QDebug>
+
+#include <unicode/errorcode.h>
+#include <unicode/fmtable.h>
+#include <unicode/timezone.h>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+CustomDateFormatter::CustomDateFormatter(const QString &skeleton, QObject *parent)
+    : QObject(parent)
+    , d_ptr(new CustomDateFormatterPrivate(skeleton))
+{
+}
+
+CustomDateFormatter::~CustomDateFormatter() = default;
+
+QString CustomDateFormatter::skeleton() const
+{
+    Q_D(const CustomDateFormatter);
+    return d->skeleton;
+}
+
+void CustomDateFormatter::setSkeleton(const QString &skeleton)
+{
+    Q_D(CustomDateFormatter);
+    if (d->skeleton == skeleton)
+        return;
+    d->skeleton = skeleton;
+    d->updateFormatter();
+}
+
+bool CustomDateFormatter::isValid() const
+{
+    Q_D(const CustomDateFormatter);
+    return !d->formatter.isNull();
+}
+
+QString CustomDateFormatter::format(const QDateTime &dateTime) const
+{
+    Q_D(const CustomDateFormatter);
+    if (d->formatter.isNull()) {
+        qCritical() << Q_FUNC_INFO << "called on invalid formatter";
+        return QString();
+    }
+    if (!dateTime.isValid()) {
+        qWarning() << Q_FUNC_INFO << "called with invalid date-time";
+        return QString();
+    }
+
+    const QLocale current;
+    if (d->locale != current) {
+        d->locale = current;
+        d->updateFormatter();
+    }
+
+    UDate instant;
+    if (d->skeletonHasTimeZone()) {
+        // An identifier ICU does not know (an empty one, where the device has no setting) gives
+        // ICU's "Etc/Unknown" zone, which behaves as GMT.
+        d->formatter->adoptTimeZone(
+            icu::TimeZone::createTimeZone(toUnicodeString(TimeZoneSetting::timeZoneId())));
+        instant = static_cast<UDate>(dateTime.toMSecsSinceEpoch());
+    } else {
+        d->formatter->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+        instant = wallClockDate(dateTime);
+    }
+
+    icu::ErrorCode status;
+    icu::UnicodeString output;
+    d->formatter->format(icu::Formattable(instant, icu::Formattable::kIsDate), output, status);
+    if (status.isFailure()) {
+        qWarning() << "Error in calling"
+                   << "icu::SimpleDateFormat::format( UDate, icu::UnicodeString &, UErrorCode & )"
+                   << ":" << status.errorName();
+        qWarning() << Q_FUNC_INFO << "failed to format date/time";
+        return QString();
+    }
+    return toQString(output);
+}
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo

@@ -1,0 +1,54 @@
+#ifndef VEMO_UTILITY_I18N_CUSTOMDATEFORMATTER_P_H
+#define VEMO_UTILITY_I18N_CUSTOMDATEFORMATTER_P_H
+
+#include "clocksetting_p.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QObject>
+#include <QtCore/QScopedPointer>
+#include <QtCore/QString>
+
+#include <unicode/smpdtfmt.h>
+#include <unicode/unistr.h>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+// The working part of CustomDateFormatter: the cached ICU formatter and the clock watcher.
+// A QObject only so that it can own the slot that rebuilds on a clock change.
+//
+// Invariant: the object is valid exactly while `formatter` is set; a rebuild that fails leaves
+// the previous formatter in place.
+class CustomDateFormatterPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CustomDateFormatterPrivate(const QString &skeleton);
+    ~CustomDateFormatterPrivate() override;
+
+    // Rebuilds the formatter from the skeleton, the locale and the device clock setting.
+    void updateFormatter() const;
+    // Keeps a ClockSetting while the skeleton has an hour field, and only then.
+    void installClockFormatIfNeeded(bool install) const;
+    // The skeleton with its 'h' and 'H' letters turned into the device's hour.
+    icu::UnicodeString icuSkeleton() const;
+    bool skeletonHasHour() const;
+    bool skeletonHasTimeZone() const;
+
+    QString skeleton;
+    // Qt's default locale as last seen; format() compares it with the current one.
+    mutable QLocale locale;
+    mutable QScopedPointer<ClockSetting> clockSetting;
+    mutable QScopedPointer<icu::SimpleDateFormat> formatter;
+
+private Q_SLOTS:
+    void onClockFormatChange();
+};
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
+
+#endif

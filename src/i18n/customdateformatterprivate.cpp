@@ -1,0 +1,131 @@
+#include "customdateformatter_p.h"
+
+#include "locale_p.h"
+#include "unicodestring_p.h"
+
+#include <QtCore/QDebug>
+
+#include <unicode/dtptngen.h>
+#include <unicode/errorcode.h>
+
+#include <memory>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+namespace {
+
+bool containsAnyOf(const QString &text, const char *letters)
+{
+    for (const char *letter = letters; *letter; ++letter) {
+        if (text.contains(QLatin1Char(*letter)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CustomDateFormatterPrivate::CustomDateFormatterPrivate(const QString &skeleton)
+    : skeleton(skeleton)
+{
+    updateFormatter();
+}
+
+CustomDateFormatterPrivate::~CustomDateFormatterPrivate() = default;
+
+void CustomDateFormatterPrivate::updateFormatter() const
+{
+    const icu::Locale icuLocale = Locale::toICU(locale);
+    icu::ErrorCode status;
+
+    QScopedPointer<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(icuLocale, status));
+    if (status.isFailure()) {
+        qWarning() << "Error in calling"
+                   << "icu::DateTimePatternGenerator::createInstance( const icu::Locale &, UErrorCode & )"
+                   << ":" << status.errorName();
+        qWarning() << Q_FUNC_INFO << "could not instantiate  the pattern generator";
+        return;
+    }
+
+    installClockFormatIfNeeded(true);
+
+    const icu::UnicodeString pattern = generator->getBestPattern(icuSkeleton(), status);
+    if (status.isFailure()) {
+        qWarning() << "Error in calling"
+                   << "icu::DateTimePatternGenerator::getBestPattern( const icu::UnicodeString &, UErrorCode & )"
+                   << ":" << status.errorName();
+        qWarning() << Q_FUNC_INFO << "could not parse the skeleton";
+        return;
+    }
+
+    std::unique_ptr<icu::SimpleDateFormat> rebuilt(new icu::SimpleDateFormat(pattern, icuLocale, status));
+    if (status.isFailure()) {
+        qWarning() << "Error in calling"
+                   << "icu::SimpleDateFormat::SimpleDateFormat( const icu::UnicodeString &, const "
+                      "icu::Locale &, UErrorCode & )"
+                   << ":" << status.errorName();
+        qWarning() << Q_FUNC_INFO << "could not instantiate the date format";
+        return;
+    }
+    formatter.reset(rebuilt.release());
+}
+
+void CustomDateFormatterPrivate::installClockFormatIfNeeded(bool install) const
+{
+    if (!install || !skeletonHasHour()) {
+        clockSetting.reset();
+        return;
+    }
+    if (clockSetting)
+        return;
+
+    clockSetting.reset(new ClockSetting(nullptr));
+    if (!connect(clockSetting.data(), &ClockSetting::changed, this,
+                 &CustomDateFormatterPrivate::onClockFormatChange)) {
+        qCritical() << Q_FUNC_INFO
+                    << "failed to connect to vemo::utility::i18n::ClockSetting::changed() signal";
+    }
+}
+
+icu::UnicodeString CustomDateFormatterPrivate::icuSkeleton() const
+{
+    icu::UnicodeString result = toUnicodeString(skeleton);
+    const ClockFormat::Type clock = ClockSetting::systemClockFormat();
+    switch (clock) {
+    case ClockFormat::TwelveHour:
+        result.findAndReplace(u"H", u"h");
+        break;
+    case ClockFormat::TwentyFourHour:
+        result.findAndReplace(u"h", u"H");
+        break;
+    case ClockFormat::SystemDefault:
+    case ClockFormat::LocaleDefault:
+        break;
+    default:
+        qWarning() << Q_FUNC_INFO << "called with unknown ClockFormat::Type";
+        break;
+    }
+    return result;
+}
+
+bool CustomDateFormatterPrivate::skeletonHasHour() const
+{
+    return containsAnyOf(skeleton, "hHkK");
+}
+
+bool CustomDateFormatterPrivate::skeletonHasTimeZone() const
+{
+    return containsAnyOf(skeleton, "zZvV");
+}
+
+void CustomDateFormatterPrivate::onClockFormatChange()
+{
+    updateFormatter();
+}
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
