@@ -1,0 +1,325 @@
+#include "relativedate_p.h"
+
+#include "wallclock_p.h"
+
+#include <QtCore/QDebug>
+
+#include <unicode/calendar.h>
+#include <unicode/errorcode.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+#include <memory>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+namespace {
+
+const QChar apostrophe(0x0027);
+
+// The first ch at or after from that lies outside apostrophe-quoted text, or -1. An escaped
+// apostrophe ("''") adds two to the count in front of a candidate and so keeps its parity.
+int indexOfUnquoted(const QString &text, const QChar &ch, int from, Qt::CaseSensitivity cs)
+{
+    for (;;) {
+        const int idx = text.indexOf(ch, from, cs);
+        if (text.left(idx).count(apostrophe) % 2 == 0)
+            return idx;
+        if (idx == -1)
+            return -1;
+        from = idx + 1;
+    }
+}
+
+// ICU's default locale follows the process environment and, with it, the calendar system
+// (Islamic for ar_SA, Persian for fa_IR, Buddhist for th_TH). The patterns the measures serve are
+// always Gregorian, so the measures are too; the locale's other data (week rules) does not touch
+// the fields they read.
+icu::Locale gregorianDefaultLocale()
+{
+    const QByteArray name = QByteArray(icu::Locale::getDefault().getBaseName()) + "@calendar=gregorian";
+    return icu::Locale::createFromName(name.constData());
+}
+
+std::unique_ptr<icu::TimeZone> cloneGmt(const char *caller)
+{
+    const icu::TimeZone *gmt = icu::TimeZone::getGMT();
+    if (!gmt) {
+        qWarning() << "icu::TimeZone::getGMT() returned a NULL pointer!";
+        qDebug() << caller << "failed to set up a time zone";
+        return nullptr;
+    }
+    std::unique_ptr<icu::TimeZone> zone(gmt->clone());
+    if (!zone) {
+        qWarning() << "icu::TimeZone::clone() returned a NULL pointer!";
+        qDebug() << caller << "failed to set up a time zone";
+    }
+    return zone;
+}
+
+// Takes over a calendar that createInstance returned and checks it; null when it is unusable.
+std::unique_ptr<icu::Calendar> checkedCalendar(const char *caller, icu::Calendar *created,
+                                               icu::ErrorCode &status)
+{
+    std::unique_ptr<icu::Calendar> calendar(created);
+    if (status.isFailure()) {
+        qWarning() << "Error in calling icu::Calendar::createInstance( icu::TimeZone *, UErrorCode & ):"
+                   << status.errorName();
+        qWarning() << caller << "failed to instantiate a calendar";
+        return nullptr;
+    }
+    if (!calendar) {
+        qWarning() << "icu::Calendar::createInstance( icu::TimeZone *, UErrorCode & ) returned a NULL "
+                      "pointer without setting an error code!";
+        qDebug() << caller << "failed to instantiate a calendar";
+    }
+    return calendar;
+}
+
+bool setCalendarTime(const char *caller, icu::Calendar &calendar, const QDateTime &dateTime,
+                     icu::ErrorCode &status)
+{
+    calendar.setTime(wallClockDate(dateTime), status);
+    if (status.isFailure()) {
+        qWarning() << "Error in calling icu::Calendar::setTime( UDate, UErrorCode & ):"
+                   << status.errorName();
+        qWarning() << caller << "failed to set up a calendar";
+        return false;
+    }
+    return true;
+}
+
+// A calendar in the GMT zone, set to the time base of dateTime; it copies the zone.
+std::unique_ptr<icu::Calendar> calendarAt(const char *caller, const icu::TimeZone &zone,
+                                          const QDateTime &dateTime, icu::ErrorCode &status)
+{
+    std::unique_ptr<icu::Calendar> calendar = checkedCalendar(
+        caller, icu::Calendar::createInstance(zone, gregorianDefaultLocale(), status), status);
+    if (!calendar || !setCalendarTime(caller, *calendar, dateTime, status))
+        return nullptr;
+    return calendar;
+}
+
+} // namespace
+
+QString RelativeDate::elementName(RelativeDateElement::Type type)
+{
+    switch (type) {
+    case RelativeDateElement::Minutes:
+        return QStringLiteral("Minutes");
+    case RelativeDateElement::Hours:
+        return QStringLiteral("Hours");
+    case RelativeDateElement::NamedDays:
+        return QStringLiteral("Named Days");
+    case RelativeDateElement::Years:
+        return QStringLiteral("Years");
+    }
+    qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
+    return QString();
+}
+
+bool RelativeDate::resourceIsPlural(RelativeDateElement::Type type)
+{
+    switch (type) {
+    case RelativeDateElement::Minutes:
+    case RelativeDateElement::Hours:
+    case RelativeDateElement::Years:
+        return true;
+    case RelativeDateElement::NamedDays:
+        return false;
+    }
+    qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
+    return false;
+}
+
+bool RelativeDate::offsetIsAbsolute(RelativeDateElement::Type type)
+{
+    switch (type) {
+    case RelativeDateElement::NamedDays:
+        return true;
+    case RelativeDateElement::Minutes:
+    case RelativeDateElement::Hours:
+    case RelativeDateElement::Years:
+        return false;
+    }
+    qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
+    return false;
+}
+
+QString RelativeDate::characters(RelativeDateElement::Type type)
+{
+    switch (type) {
+    case RelativeDateElement::Minutes:
+        return QStringLiteral("m");
+    case RelativeDateElement::Hours:
+        return QStringLiteral("hHkK");
+    case RelativeDateElement::NamedDays:
+        return QStringLiteral("eEc");
+    case RelativeDateElement::Years:
+        return QStringLiteral("yY");
+    }
+    qCritical() << Q_FUNC_INFO << "called with invalid element type: " << static_cast<int>(type);
+    return QString();
+}
+
+QString RelativeDate::apply(const QString &format, RelativeDateElement::Type type,
+                            const QString &elementString)
+{
+    QString work = format;
+    const QString letters = characters(type);
+    if (letters.isEmpty()) {
+        qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
+        return format;
+    }
+
+    // Every unquoted occurrence of every letter goes, one character at a time; position follows
+    // the place of the first letter found through the removals to its left.
+    int position = -1;
+    for (const QChar letter : letters) {
+        for (int idx = indexOfUnquoted(work, letter, 0, Qt::CaseSensitive); idx != -1;
+             idx = indexOfUnquoted(work, letter, 0, Qt::CaseSensitive)) {
+            work.remove(idx, 1);
+            if (position == -1)
+                position = idx;
+            else if (idx < position)
+                --position;
+        }
+    }
+
+    if (position == -1) {
+        qCritical() << Q_FUNC_INFO << "called with format" << format
+                    << "which does not contain the requested element type"
+                    << QString(QStringLiteral("0x") + QString::number(static_cast<int>(type), 16));
+        return format;
+    }
+
+    if (elementString.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "called with empty element string for" << elementName(type);
+        return work;
+    }
+
+    // Inside quoted text ICU reads "''" as one apostrophe; a lone one would end the quote and
+    // turn the rest of the phrase into pattern letters.
+    QString quoted = elementString;
+    quoted.replace(apostrophe, QStringLiteral("''"));
+    work.insert(position, apostrophe + quoted + apostrophe);
+    return work;
+}
+
+int RelativeDate::offset(const QDateTime &anchorTime, const QDateTime &dateTime,
+                         RelativeDateElement::Type type)
+{
+    if (!anchorTime.isValid() || !dateTime.isValid()) {
+        qWarning() << Q_FUNC_INFO << "called with invalid date-time";
+        return 0;
+    }
+
+    icu::ErrorCode status;
+    const std::unique_ptr<icu::TimeZone> zone = cloneGmt(Q_FUNC_INFO);
+    if (!zone)
+        return 0;
+    const std::unique_ptr<icu::Calendar> calendarA = calendarAt(Q_FUNC_INFO, *zone, anchorTime, status);
+    if (!calendarA)
+        return 0;
+    const std::unique_ptr<icu::Calendar> calendarB = calendarAt(Q_FUNC_INFO, *zone, dateTime, status);
+    if (!calendarB)
+        return 0;
+
+    UCalendarDateFields field;
+    switch (type) {
+    case RelativeDateElement::Minutes:
+        field = UCAL_MINUTE;
+        break;
+    case RelativeDateElement::Hours:
+        field = UCAL_HOUR_OF_DAY;
+        break;
+    case RelativeDateElement::NamedDays:
+        field = UCAL_DAY_OF_YEAR;
+        break;
+    case RelativeDateElement::Years:
+        field = UCAL_YEAR;
+        break;
+    default:
+        qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
+        return 0;
+    }
+
+    return calendarB->get(field, status) - calendarA->get(field, status);
+}
+
+int RelativeDate::difference(const QDateTime &anchorTime, const QDateTime &dateTime,
+                             RelativeDateElement::Type type, bool remainderOnly)
+{
+    if (!anchorTime.isValid() || !dateTime.isValid()) {
+        qWarning() << Q_FUNC_INFO << "called with invalid date-time";
+        return 0;
+    }
+
+    icu::ErrorCode status;
+    std::unique_ptr<icu::TimeZone> zone = cloneGmt(Q_FUNC_INFO);
+    if (!zone)
+        return 0;
+    // This overload adopts the zone, also when it fails.
+    const std::unique_ptr<icu::Calendar> calendar = checkedCalendar(
+        Q_FUNC_INFO, icu::Calendar::createInstance(zone.release(), gregorianDefaultLocale(), status),
+        status);
+    if (!calendar || !setCalendarTime(Q_FUNC_INFO, *calendar, anchorTime, status))
+        return 0;
+    const UDate when = wallClockDate(dateTime);
+
+    UCalendarDateFields unit;
+    UCalendarDateFields larger;
+    switch (type) {
+    case RelativeDateElement::Minutes:
+        unit = UCAL_MINUTE;
+        larger = UCAL_HOUR;
+        break;
+    case RelativeDateElement::Hours:
+        unit = UCAL_HOUR;
+        larger = UCAL_DATE;
+        break;
+    case RelativeDateElement::NamedDays:
+        unit = UCAL_DATE;
+        larger = UCAL_MONTH;
+        break;
+    case RelativeDateElement::Years:
+        unit = UCAL_YEAR;
+        larger = UCAL_ERA;
+        break;
+    default:
+        qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
+        return 0;
+    }
+
+    // fieldDifference moves the calendar on by the whole units it counted, so what the second
+    // call counts is only the part below one larger unit.
+    if (remainderOnly)
+        calendar->fieldDifference(when, larger, status);
+    return calendar->fieldDifference(when, unit, status);
+}
+
+QStringList RelativeDate::resourcePath(RelativeDateElement::Type type, bool past)
+{
+    const QString direction = past ? QStringLiteral("past") : QStringLiteral("future");
+    switch (type) {
+    case RelativeDateElement::Minutes:
+        return {QStringLiteral("fields"), QStringLiteral("minute"), QStringLiteral("relativeTime"),
+                direction};
+    case RelativeDateElement::Hours:
+        return {QStringLiteral("fields"), QStringLiteral("hour"), QStringLiteral("relativeTime"),
+                direction};
+    case RelativeDateElement::NamedDays:
+        return {QStringLiteral("fields"), QStringLiteral("day"), QStringLiteral("relative")};
+    case RelativeDateElement::Years:
+        return {QStringLiteral("fields"), QStringLiteral("year"), QStringLiteral("relativeTime"),
+                direction};
+    }
+    qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
+    return QStringList();
+}
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo

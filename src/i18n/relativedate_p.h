@@ -1,0 +1,78 @@
+#ifndef VEMO_UTILITY_I18N_RELATIVEDATE_P_H
+#define VEMO_UTILITY_I18N_RELATIVEDATE_P_H
+
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+// The calendar elements a relative phrase can speak of. The values are single bits; no other
+// value is valid, and every RelativeDate function rejects one with a critical line.
+class RelativeDateElement
+{
+public:
+    enum Type {
+        Minutes = 16,
+        Hours = 32,
+        NamedDays = 128,
+        Years = 2048
+    };
+
+    RelativeDateElement() = delete;
+};
+
+// Everything the formatter needs to know about an element: its phrase tables, its pattern letters,
+// and the two ways of measuring a distance in it. The functions keep no state; those that need
+// ICU build their objects and delete them before they return.
+//
+// Both measures read the date and time fields the QDateTime objects hold, whatever their time
+// specs and the host's zone, on the Gregorian calendar whatever ICU's default locale prefers. An
+// invalid date-time measures as 0 with a warning.
+namespace RelativeDate {
+
+// The element's name for log lines ("Named Days"), or a null QString for an invalid type.
+QString elementName(RelativeDateElement::Type type);
+
+// Whether the element's phrases are chosen by plural category (minutes, hours, years) rather than
+// by the number itself (named days: -1, 0, 1).
+bool resourceIsPlural(RelativeDateElement::Type type);
+
+// Whether the element is measured by comparing field values (offset) rather than by counting
+// elapsed units (difference): true for named days only.
+bool offsetIsAbsolute(RelativeDateElement::Type type);
+
+// The ICU pattern letters that stand for the element, one letter per character ("hHkK" for
+// hours), or a null QString for an invalid type.
+QString characters(RelativeDateElement::Type type);
+
+// The ICU pattern with every unquoted letter of the element removed and elementString put in,
+// as quoted literal text, where the first letter found stood. Apostrophes in elementString are
+// escaped, so the result keeps its quoting balanced for later calls. A pattern without the
+// element's letters, or an invalid type, gives the pattern back unchanged.
+QString apply(const QString &format, RelativeDateElement::Type type, const QString &elementString);
+
+// The element's calendar field in dateTime minus the same field in anchorTime, as plain values:
+// from 10:59 to 11:01 in minutes that is 1 - 59 = -58, and from 31 December to 1 January in named
+// days 1 - 365.
+int offset(const QDateTime &anchorTime, const QDateTime &dateTime, RelativeDateElement::Type type);
+
+// The whole units of the element from anchorTime to dateTime, truncated toward zero (negative
+// when dateTime is earlier). With remainderOnly, whole units of the next larger field are
+// counted off first: 27.5 hours give 27, or 3 with remainderOnly.
+int difference(const QDateTime &anchorTime, const QDateTime &dateTime, RelativeDateElement::Type type,
+               bool remainderOnly);
+
+// The key path, from the top of a locale's resource bundle, of the element's phrase table for
+// the past or the future. Named days have one table for both directions.
+QStringList resourcePath(RelativeDateElement::Type type, bool past);
+
+} // namespace RelativeDate
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
+
+#endif

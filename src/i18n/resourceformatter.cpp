@@ -1,0 +1,48 @@
+#include "resourceformatter_p.h"
+
+#include "numericresourceaccessor_p.h"
+#include "pluralresourceaccessor_p.h"
+
+#include <QtCore/QDebug>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+// The accessors are children of the formatter and die with it.
+ResourceFormatter::ResourceFormatter(const QLocale &locale, RelativeDateElement::Type type,
+                                     QObject *parent)
+    : QObject(parent)
+    , numeric(!RelativeDate::resourceIsPlural(type))
+{
+    if (numeric) {
+        pastAccessor = new NumericResourceAccessor(locale, RelativeDate::resourcePath(type, true), this);
+    } else {
+        pastAccessor = new PluralResourceAccessor(locale, RelativeDate::resourcePath(type, true), this);
+        futureAccessor = new PluralResourceAccessor(locale, RelativeDate::resourcePath(type, false), this);
+    }
+}
+
+bool ResourceFormatter::isValid() const
+{
+    if (!numeric && !(futureAccessor && futureAccessor->isValid()))
+        return false;
+    return pastAccessor && pastAccessor->isValid();
+}
+
+QString ResourceFormatter::format(int value) const
+{
+    if (!isValid()) {
+        qCritical() << Q_FUNC_INFO << "called on an invalid formatter";
+        return QString();
+    }
+    if (numeric)
+        return pastAccessor->format(value);
+    if (value < 0)
+        return pastAccessor->format(-value);
+    return futureAccessor->format(value);
+}
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
