@@ -1,0 +1,30 @@
+#ifndef VEMO_UTILITY_I18N_CLOCKFORMAT_H
+#define VEMO_UTILITY_I18N_CLOCKFORMAT_H
+
+#include <vemo/utility/i18n/global.h>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+/*!
+    Scope of the clock-format choice for hour fields. The values are part of the interface and
+    may also be passed as plain integers: 12 and 24 are the numbers the device's own 12/24-hour
+    setting carries.
+*/
+class VEMOUTILITYI18N_EXPORT ClockFormat
+{
+public:
+    enum Type {
+        SystemDefault = 1,  //!< follow the device's 12/24-hour setting
+        LocaleDefault = 2,  //!< the locale's preferred hour cycle
+        TwelveHour = 12,    //!< hours 1-12 with an AM/PM marker
+        TwentyFourHour = 24 //!< hours 0-23
+    };
+};
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
+
+#endif

@@ -1,0 +1,61 @@
+#ifndef VEMO_UTILITY_I18N_VOSHMANAGER_P_H
+#define VEMO_UTILITY_I18N_VOSHMANAGER_P_H
+
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+
+#ifdef VEMO_HAVE_VOSH
+#include <QtCore/QByteArray>
+#include <QtCore/QMutex>
+#endif
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+// Watches one attribute of one object of the platform's publish/subscribe service, Vosh: value()
+// is the attribute's current value, and changed() follows every change of it.
+//
+// Where the platform has no such service the watcher is a stub that never has a value and never
+// emits, so every reader falls back to its default. value() may be called from any thread;
+// changed() is emitted on the thread that delivers the service's notification and reaches its
+// receivers by Qt's ordinary connection rules.
+class VoshManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // objectName is the name the object states for itself: "@" and the last component of the
+    // path ("@settings" for "/vosh/system/settings").
+    VoshManager(const char *objectPath, const char *objectName, const char *attribute,
+                QObject *parent = nullptr);
+    ~VoshManager() override;
+
+    // The attribute's value (an int for an integer, a QString for any other text), or an invalid
+    // QVariant while the object or the attribute is missing.
+    QVariant value() const;
+
+Q_SIGNALS:
+    void changed();
+
+private Q_SLOTS:
+    // Where the service's update notifications enter.
+    void onVoshUpdate();
+
+private:
+    QVariant currentValue;
+#ifdef VEMO_HAVE_VOSH
+    const QByteArray voshPath;
+    const QByteArray voshName;
+    const QByteArray voshAttribute;
+    int subscription = 0;
+    // Guards currentValue: the service notifies on its own thread while readers run on theirs.
+    mutable QMutex valueMutex;
+#endif
+};
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
+
+#endif
