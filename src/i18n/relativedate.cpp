@@ -294,9 +294,13 @@ int RelativeDate::difference(const QDateTime &anchorTime, const QDateTime &dateT
     }
 
     // fieldDifference moves the calendar on by the whole units it counted, so what the second
-    // call counts is only the part below one larger unit.
-    if (remainderOnly)
+    // call counts is only the part below one larger unit. Eras do not move the calendar at all:
+    // ICU searches for a count until it gives up with an error, and leaves the calendar where it
+    // started. The error must not stop the count of years that follows.
+    if (remainderOnly) {
         calendar->fieldDifference(when, larger, status);
+        status.reset();
+    }
     return calendar->fieldDifference(when, unit, status);
 }
 
