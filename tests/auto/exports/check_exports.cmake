@@ -19,6 +19,18 @@ set(required
     "vemo::utility::i18n::CustomDateFormatter::format(QDateTime const&) const"
     "vemo::utility::i18n::CustomDateFormatter::staticMetaObject"
     "vemo::utility::i18n::CustomDateFormatter::metaObject() const"
+    "vemo::utility::i18n::RelativeDateFormatter::RelativeDateFormatter(vemo::utility::i18n::RelativeDateFormat::Type, QObject*)"
+    "vemo::utility::i18n::RelativeDateFormatter::~RelativeDateFormatter()"
+    "vemo::utility::i18n::RelativeDateFormatter::format(QDateTime const&) const"
+    "vemo::utility::i18n::RelativeDateFormatter::setLocale(QLocale const&)"
+    "vemo::utility::i18n::RelativeDateFormatter::setAnchorTime(QDateTime const&)"
+    "vemo::utility::i18n::RelativeDateFormatter::applyCurrentTimeAsAnchor()"
+    "vemo::utility::i18n::RelativeDateFormatter::applyUserRegionLocale()"
+    "vemo::utility::i18n::RelativeDateFormatter::setClockFormat(vemo::utility::i18n::ClockFormat::Type)"
+    "vemo::utility::i18n::RelativeDateFormatter::setClockFormat(int)"
+    "vemo::utility::i18n::RelativeDateFormatter::changed()"
+    "vemo::utility::i18n::RelativeDateFormatter::staticMetaObject"
+    "vemo::utility::i18n::RelativeDateFormat::staticMetaObject"
 )
 
 # Regular expressions for every exported symbol of the library's namespace.

@@ -1,0 +1,43 @@
+#ifndef VEMO_UTILITY_I18N_DATEOFFSETRANGE_P_H
+#define VEMO_UTILITY_I18N_DATEOFFSETRANGE_P_H
+
+#include "relativedate_p.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+// One side of the anchor, from a minimum distance on, measured in one element: "at least 2
+// calendar days after the anchor", "0 or more whole minutes before it". The before side includes
+// the anchor itself, so two ranges of the same element and measure with minimum 0, one on each
+// side, together accept every date-time.
+class DateOffsetRange : public QObject
+{
+    Q_OBJECT
+
+public:
+    // byOffset: measure by comparing calendar fields (RelativeDate::offset) rather than by
+    // counting whole elapsed units (RelativeDate::difference).
+    DateOffsetRange(const QDateTime &anchorTime, RelativeDateElement::Type element, quint32 minimum,
+                    bool byOffset, bool inPast, QObject *parent);
+    ~DateOffsetRange() override;
+
+    bool accepts(const QDateTime &dateTime) const;
+    void setAnchorTime(const QDateTime &anchorTime);
+
+private:
+    RelativeDateElement::Type element;
+    quint32 minimum;
+    bool byOffset;
+    bool inPast;
+    QDateTime anchorTime;
+};
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
+
+#endif

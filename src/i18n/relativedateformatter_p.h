@@ -1,0 +1,52 @@
+#ifndef VEMO_UTILITY_I18N_RELATIVEDATEFORMATTER_P_H
+#define VEMO_UTILITY_I18N_RELATIVEDATEFORMATTER_P_H
+
+#include <vemo/utility/i18n/relativedateformatter.h>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QLocale>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+class DateOffsetRange;
+class RelativeDatePattern;
+
+// The rows of a RelativeDateFormatter and the master copies of its settings. Row i pairs a range,
+// which decides whether a date-time belongs to the row, with the pattern that gives its text; the
+// first row whose range accepts a date-time formats it. The table is fixed by the type for the
+// core's life. The ranges and patterns keep copies of the settings, which the core and the public
+// object keep equal to the master values.
+class RelativeDateFormatterPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    RelativeDateFormatterPrivate(RelativeDateFormatter *owner, RelativeDateFormat::Type type);
+    ~RelativeDateFormatterPrivate() override;
+
+    QString format(const QDateTime &dateTime) const;
+    // Moves the anchor of every row; false, touching nothing, when it is unchanged.
+    bool setAnchorTime(const QDateTime &anchorTime);
+
+    RelativeDateFormatter *owner;
+    RelativeDateFormat::Type type;
+    QDateTime anchorTime;
+    QLocale locale;
+    ClockFormat::Type clockFormat;
+    int count;
+    // Both arrays have `count` entries; the rows are QObject children of the core.
+    std::unique_ptr<DateOffsetRange *[]> ranges;
+    std::unique_ptr<RelativeDatePattern *[]> patterns;
+};
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
+
+#endif

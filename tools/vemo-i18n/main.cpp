@@ -1,0 +1,395 @@
+// vemo-i18n: the library's texts from the command line, one line per input.
+//
+// Built on the public API only. Exit status: 0 when every input gave a text, 1 when some input
+// was bad or gave no text (its output line is empty, so lines stay aligned), 2 for a usage error.
+
+#include <vemo/utility/i18n/CustomDateFormatter>
+#include <vemo/utility/i18n/PercentageString>
+#include <vemo/utility/i18n/RelativeDateFormatter>
+#include <vemo/utility/i18n/StandardPatterns>
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
+#include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStringList>
+#include <QtCore/QTextStream>
+
+#include <functional>
+#include <optional>
+
+using namespace vemo::utility::i18n;
+
+namespace {
+
+enum ExitCode { Success = 0, BadInput = 1, UsageError = 2 };
+
+const char *const overview =
+    "Usage: vemo-i18n <command> [options] [values...]\n"
+    "\n"
+    "Localized texts from ICU's data, one output line per value.\n"
+    "\n"
+    "Commands:\n"
+    "  relative  date-times relative to an anchor (\"in 5 minutes\", \"yesterday 9:30 PM\")\n"
+    "  format    date-times formatted with the locale's best pattern for an ICU skeleton\n"
+    "  pattern   the locale's standard date, time or date-time pattern in Qt's syntax\n"
+    "  percent   ratios as localized percentages (0.25 is 25%)\n"
+    "\n"
+    "Without values, each command reads one value per line from standard input.\n"
+    "Date-times are ISO 8601: YYYY-MM-DDTHH:MM[:SS[.zzz]] in local time, with a trailing Z\n"
+    "for UTC or +HH:MM/-HH:MM for an offset (both converted to local time), or \"now\".\n"
+    "\n"
+    "Run 'vemo-i18n <command> --help' for the options of a command.\n";
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+void setUpStreams()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    out().setCodec("UTF-8");
+    err().setCodec("UTF-8");
+#endif
+}
+
+int usageError(const QString &message, const QString &command = QString())
+{
+    err() << "vemo-i18n: " << message << '\n'
+          << "Try 'vemo-i18n " << (command.isEmpty() ? QString() : command + QLatin1Char(' '))
+          << "--help' for more information.\n";
+    err().flush();
+    return UsageError;
+}
+
+std::optional<QDateTime> parseDateTime(const QString &text)
+{
+    if (text == QLatin1String("now"))
+        return QDateTime::currentDateTime();
+
+    static const QRegularExpression iso(QStringLiteral(
+        "^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,3}))?)?(Z|[+-]\\d{2}:\\d{2})?$"));
+    const QRegularExpressionMatch match = iso.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    const QString fraction = match.captured(7);
+    const int milliseconds = fraction.isEmpty() ? 0 : fraction.leftJustified(3, QLatin1Char('0')).toInt();
+    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt(),
+                     milliseconds);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+
+    const QString zone = match.captured(8);
+    if (zone.isEmpty())
+        return QDateTime(date, time, Qt::LocalTime);
+    if (zone == QLatin1String("Z"))
+        return QDateTime(date, time, Qt::UTC).toLocalTime();
+    const int sign = zone.startsWith(QLatin1Char('-')) ? -1 : 1;
+    const int hours = zone.mid(1, 2).toInt();
+    const int minutes = zone.mid(4, 2).toInt();
+    if (hours > 23 || minutes > 59)
+        return std::nullopt;
+    return QDateTime(date, time, Qt::OffsetFromUTC, sign * (hours * 3600 + minutes * 60)).toLocalTime();
+}
+
+// Feeds each value to `produce` and writes its text, one line per value. A value that `produce`
+// rejects (by returning a null QString) gives an empty line and a message on standard error.
+int runBatch(const QStringList &arguments, const std::function<QString(const QString &, QString *)> &produce)
+{
+    int status = Success;
+    auto handle = [&](const QString &value) {
+        QString problem;
+        const QString text = produce(value, &problem);
+        if (text.isNull()) {
+            err() << "vemo-i18n: " << (problem.isEmpty() ? QStringLiteral("no text for \"%1\"").arg(value) : problem)
+                  << '\n';
+            err().flush();
+            status = BadInput;
+        }
+        out() << text << '\n';
+        out().flush();
+    };
+
+    if (!arguments.isEmpty()) {
+        for (const QString &value : arguments)
+            handle(value);
+        return status;
+    }
+
+    QTextStream in(stdin);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    in.setCodec("UTF-8");
+#endif
+    QString line;
+    while (in.readLineInto(&line))
+        handle(line.trimmed());
+    return status;
+}
+
+std::function<QString(const QString &, QString *)> dateTimeProducer(
+    const std::function<QString(const QDateTime &)> &format)
+{
+    return [format](const QString &value, QString *problem) {
+        const std::optional<QDateTime> dateTime = parseDateTime(value);
+        if (!dateTime) {
+            *problem = QStringLiteral("not a date-time: \"%1\" (expected YYYY-MM-DDTHH:MM[:SS[.zzz]][Z|+HH:MM] or now)").arg(value);
+            return QString();
+        }
+        return format(*dateTime);
+    };
+}
+
+// A parser for one command; the command's own name stands in for the program name in its
+// arguments, so that positional arguments are the values.
+struct Command
+{
+    QString name;
+    QCommandLineParser parser;
+    QCommandLineOption locale{QStringLiteral("locale"),
+                              QStringLiteral("Locale of the texts, as QLocale reads it (de_CH, zh-HK, "
+                                             "sr_Latn_BA). Default: the environment's."),
+                              QStringLiteral("name")};
+
+    explicit Command(const QString &name, const QString &description)
+        : name(name)
+    {
+        parser.setApplicationDescription(description);
+        parser.addHelpOption();
+        parser.addOption(locale);
+    }
+
+    // Parses the arguments after the command; returns false after reporting a usage error.
+    bool parse(const QStringList &arguments, int *exitCode)
+    {
+        if (!parser.parse(QStringList(QStringLiteral("vemo-i18n ") + name) + arguments)) {
+            *exitCode = usageError(parser.errorText(), name);
+            return false;
+        }
+        if (parser.isSet(QStringLiteral("help"))) {
+            out() << parser.helpText();
+            out().flush();
+            *exitCode = Success;
+            return false;
+        }
+        if (parser.isSet(locale)) {
+            const QString localeName = parser.value(locale);
+            const QLocale qtLocale(localeName);
+            if (qtLocale == QLocale::c() && localeName != QLatin1String("C")) {
+                *exitCode = usageError(QStringLiteral("unknown locale: \"%1\"").arg(localeName), name);
+                return false;
+            }
+            QLocale::setDefault(qtLocale);
+        }
+        return true;
+    }
+};
+
+int runRelative(const QStringList &arguments)
+{
+    Command command(QStringLiteral("relative"),
+                    QStringLiteral("Date-times described by their distance from an anchor."));
+    const QCommandLineOption anchor(QStringLiteral("anchor"),
+                                    QStringLiteral("The anchor date-time. Default: now."),
+                                    QStringLiteral("datetime"));
+    const QCommandLineOption type(QStringLiteral("type"),
+                                  QStringLiteral("time-critical (default: counts of minutes and hours, "
+                                                 "times of day) or non-time-critical (days only)."),
+                                  QStringLiteral("type"), QStringLiteral("time-critical"));
+    const QCommandLineOption clock(QStringLiteral("clock"),
+                                   QStringLiteral("Hour cycle: system (default: the device setting), "
+                                                  "locale, 12 or 24."),
+                                   QStringLiteral("clock"), QStringLiteral("system"));
+    command.parser.addOptions({anchor, type, clock});
+    command.parser.addPositionalArgument(QStringLiteral("datetime"),
+                                         QStringLiteral("Date-times to describe."),
+                                         QStringLiteral("[datetime...]"));
+    int exitCode = Success;
+    if (!command.parse(arguments, &exitCode))
+        return exitCode;
+
+    RelativeDateFormat::Type formatType;
+    const QString typeName = command.parser.value(type);
+    if (typeName == QLatin1String("time-critical"))
+        formatType = RelativeDateFormat::TimeCritical;
+    else if (typeName == QLatin1String("non-time-critical"))
+        formatType = RelativeDateFormat::NonTimeCritical;
+    else
+        return usageError(QStringLiteral("unknown type: \"%1\" (expected time-critical or non-time-critical)").arg(typeName),
+                          command.name);
+
+    ClockFormat::Type clockFormat;
+    const QString clockName = command.parser.value(clock);
+    if (clockName == QLatin1String("system"))
+        clockFormat = ClockFormat::SystemDefault;
+    else if (clockName == QLatin1String("locale"))
+        clockFormat = ClockFormat::LocaleDefault;
+    else if (clockName == QLatin1String("12"))
+        clockFormat = ClockFormat::TwelveHour;
+    else if (clockName == QLatin1String("24"))
+        clockFormat = ClockFormat::TwentyFourHour;
+    else
+        return usageError(QStringLiteral("unknown clock: \"%1\" (expected system, locale, 12 or 24)").arg(clockName),
+                          command.name);
+
+    RelativeDateFormatter formatter(formatType);
+    formatter.setClockFormat(clockFormat);
+    if (command.parser.isSet(anchor)) {
+        const std::optional<QDateTime> anchorTime = parseDateTime(command.parser.value(anchor));
+        if (!anchorTime)
+            return usageError(QStringLiteral("not a date-time: \"%1\"").arg(command.parser.value(anchor)),
+                              command.name);
+        formatter.setAnchorTime(*anchorTime);
+    } else {
+        formatter.applyCurrentTimeAsAnchor();
+    }
+
+    return runBatch(command.parser.positionalArguments(),
+                    dateTimeProducer([&](const QDateTime &dateTime) { return formatter.format(dateTime); }));
+}
+
+int runFormat(const QStringList &arguments)
+{
+    Command command(QStringLiteral("format"),
+                    QStringLiteral("Date-times formatted with the locale's best pattern for an ICU "
+                                   "skeleton; hour fields follow the device's 12/24-hour setting."));
+    const QCommandLineOption skeleton(QStringLiteral("skeleton"),
+                                      QStringLiteral("ICU date-time skeleton, e.g. yMMMd, EEEEMMMMd, hm, jm."),
+                                      QStringLiteral("skeleton"));
+    command.parser.addOption(skeleton);
+    command.parser.addPositionalArgument(QStringLiteral("datetime"), QStringLiteral("Date-times to format."),
+                                         QStringLiteral("[datetime...]"));
+    int exitCode = Success;
+    if (!command.parse(arguments, &exitCode))
+        return exitCode;
+    if (!command.parser.isSet(skeleton) || command.parser.value(skeleton).isEmpty())
+        return usageError(QStringLiteral("missing --skeleton"), command.name);
+
+    const CustomDateFormatter formatter(command.parser.value(skeleton));
+    return runBatch(command.parser.positionalArguments(),
+                    dateTimeProducer([&](const QDateTime &dateTime) { return formatter.format(dateTime); }));
+}
+
+int runPattern(const QStringList &arguments)
+{
+    Command command(QStringLiteral("pattern"),
+                    QStringLiteral("The locale's standard pattern in Qt's syntax, for QDateTime::toString."));
+    const QCommandLineOption length(QStringLiteral("length"),
+                                    QStringLiteral("short (default), medium, long or full."),
+                                    QStringLiteral("length"), QStringLiteral("short"));
+    command.parser.addOption(length);
+    command.parser.addPositionalArgument(QStringLiteral("kind"), QStringLiteral("date, time or datetime."));
+    int exitCode = Success;
+    if (!command.parse(arguments, &exitCode))
+        return exitCode;
+
+    const QStringList kinds = command.parser.positionalArguments();
+    if (kinds.size() != 1)
+        return usageError(QStringLiteral("expected one of date, time or datetime"), command.name);
+
+    static const QStringList lengths = {QStringLiteral("short"), QStringLiteral("medium"),
+                                        QStringLiteral("long"), QStringLiteral("full")};
+    const int lengthIndex = lengths.indexOf(command.parser.value(length));
+    if (lengthIndex < 0)
+        return usageError(QStringLiteral("unknown length: \"%1\" (expected short, medium, long or full)")
+                              .arg(command.parser.value(length)),
+                          command.name);
+    const DateFormat::Type type = DateFormat::Type(DateFormat::Short + lengthIndex);
+
+    QString pattern;
+    if (kinds.constFirst() == QLatin1String("date"))
+        pattern = dateFormat(type);
+    else if (kinds.constFirst() == QLatin1String("time"))
+        pattern = timeFormat(type);
+    else if (kinds.constFirst() == QLatin1String("datetime"))
+        pattern = dateTimeFormat(type);
+    else
+        return usageError(QStringLiteral("unknown kind: \"%1\" (expected date, time or datetime)").arg(kinds.constFirst()),
+                          command.name);
+    out() << pattern << '\n';
+    out().flush();
+    return pattern.isEmpty() ? BadInput : Success;
+}
+
+int runPercent(const QStringList &arguments)
+{
+    Command command(QStringLiteral("percent"), QStringLiteral("Ratios as localized percentages."));
+    const QCommandLineOption maxFraction(QStringLiteral("max-fraction"),
+                                         QStringLiteral("Most fraction digits (default 0)."),
+                                         QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption minFraction(QStringLiteral("min-fraction"),
+                                         QStringLiteral("Fewest fraction digits (default 0)."),
+                                         QStringLiteral("n"), QStringLiteral("0"));
+    command.parser.addOptions({maxFraction, minFraction});
+    command.parser.addPositionalArgument(QStringLiteral("value"),
+                                         QStringLiteral("Ratios to format: 0.25 is 25%."),
+                                         QStringLiteral("[value...]"));
+    int exitCode = Success;
+    if (!command.parse(arguments, &exitCode))
+        return exitCode;
+
+    int digits[2] = {0, 0};
+    const QCommandLineOption *options[2] = {&maxFraction, &minFraction};
+    for (int i = 0; i < 2; ++i) {
+        bool ok = false;
+        digits[i] = command.parser.value(*options[i]).toInt(&ok);
+        if (!ok || digits[i] < 0)
+            return usageError(QStringLiteral("not a count of digits: --%1 \"%2\"")
+                                  .arg(options[i]->names().constFirst(), command.parser.value(*options[i])),
+                              command.name);
+    }
+
+    return runBatch(command.parser.positionalArguments(), [&](const QString &value, QString *problem) {
+        bool ok = false;
+        const double ratio = value.toDouble(&ok);
+        if (!ok) {
+            *problem = QStringLiteral("not a number: \"%1\"").arg(value);
+            return QString();
+        }
+        return toPercentageString(ratio, digits[0], digits[1]);
+    });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vemo-i18n"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VEMOUTILITYI18N_VERSION_STRING));
+    setUpStreams();
+
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty())
+        return usageError(QStringLiteral("missing command"));
+
+    const QString command = arguments.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        out() << overview;
+        return Success;
+    }
+    if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
+        out() << "vemo-i18n " << VEMOUTILITYI18N_VERSION_STRING << '\n';
+        return Success;
+    }
+    if (command == QLatin1String("relative"))
+        return runRelative(arguments);
+    if (command == QLatin1String("format"))
+        return runFormat(arguments);
+    if (command == QLatin1String("pattern"))
+        return runPattern(arguments);
+    if (command == QLatin1String("percent"))
+        return runPercent(arguments);
+    return usageError(QStringLiteral("unknown command: \"%1\"").arg(command));
+}
