@@ -216,8 +216,8 @@ void TestResourceAccessor::walkExhausted_data()
                                            << "(\"fields\", \"no such field\")";
     QTest::newRow("plural, no such path") << true << "zh_HK" << QStringList{"fields", "no such field"}
                                           << "(\"fields\", \"no such field\")";
-    QTest::newRow("plural, the old key path") << true << "en_US" << QStringList{"units", "minute-past"}
-                                              << "(\"units\", \"minute-past\")";
+    QTest::newRow("plural, a unit no table has") << true << "en_US" << QStringList{"units", "no such unit"}
+                                                 << "(\"units\", \"no such unit\")";
     // Every locale has this table, but it holds only "0" ("this hour"), so each one is turned down.
     QTest::newRow("numeric, table without -1 and 1") << false << "fr_FR"
                                                      << QStringList{"fields", "hour", "relative"}
