@@ -335,8 +335,35 @@ int runPercent(const QStringList &arguments)
     command.parser.addPositionalArgument(QStringLiteral("value"),
                                          QStringLiteral("Ratios to format: 0.25 is 25%."),
                                          QStringLiteral("[value...]"));
+    // A negative ratio looks like an option to the parser: the options (with their values) go
+    // first, then "--" and the values, in the order they were given.
+    static const QRegularExpression negativeNumber(QStringLiteral("^-(\\d|\\.\\d|inf|nan)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    static const QStringList optionsWithValue = {QStringLiteral("--locale"), QStringLiteral("--max-fraction"),
+                                                 QStringLiteral("--min-fraction")};
+    QStringList optionArguments;
+    QStringList values;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--")) {
+            values += arguments.mid(i + 1);
+            break;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || negativeNumber.match(argument).hasMatch()) {
+            values.append(argument);
+            continue;
+        }
+        optionArguments.append(argument);
+        if (optionsWithValue.contains(argument)) {
+            if (i + 1 == arguments.size())
+                return usageError(QStringLiteral("missing value after %1").arg(argument), command.name);
+            optionArguments.append(arguments.at(++i));
+        }
+    }
+    values = optionArguments + QStringList(QStringLiteral("--")) + values;
+
     int exitCode = Success;
-    if (!command.parse(arguments, &exitCode))
+    if (!command.parse(values, &exitCode))
         return exitCode;
 
     int digits[2] = {0, 0};
