@@ -14,7 +14,9 @@ namespace i18n {
 class RelativeDateElement
 {
 public:
-    enum Type {
+    // Fixed to int, so that every integer cast to the type is a value the library can reject;
+    // without it, values outside the enumerators' bit range would be undefined behaviour.
+    enum Type : int {
         Minutes = 16,
         Hours = 32,
         NamedDays = 128,

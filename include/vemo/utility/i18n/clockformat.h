@@ -15,7 +15,9 @@ namespace i18n {
 class VEMOUTILITYI18N_EXPORT ClockFormat
 {
 public:
-    enum Type {
+    // Fixed to int, so that every integer cast to the type is a value the library can reject;
+    // without it, values outside the enumerators' bit range would be undefined behaviour.
+    enum Type : int {
         SystemDefault = 1,  //!< follow the device's 12/24-hour setting
         LocaleDefault = 2,  //!< the locale's preferred hour cycle
         TwelveHour = 12,    //!< hours 1-12 with an AM/PM marker

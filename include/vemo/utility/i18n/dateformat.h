@@ -16,7 +16,9 @@ namespace i18n {
 class VEMOUTILITYI18N_EXPORT DateFormat
 {
 public:
-    enum Type {
+    // Fixed to int, so that every integer cast to the type is a value the library can reject;
+    // without it, values outside the enumerators' bit range would be undefined behaviour.
+    enum Type : int {
         Short = 1,  //!< e.g. "M/d/yy", "h:mm AP"
         Medium = 2, //!< e.g. "MMM d, yyyy", "h:mm:ss AP"
         Long = 3,   //!< e.g. "MMMM d, yyyy", "h:mm:ss AP t"

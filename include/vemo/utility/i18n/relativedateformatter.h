@@ -23,7 +23,9 @@ class VEMOUTILITYI18N_EXPORT RelativeDateFormat
     Q_ENUMS(Type)
 
 public:
-    enum Type {
+    // Fixed to int, so that every integer cast to the type is a value the library can reject;
+    // without it, values outside the enumerators' bit range would be undefined behaviour.
+    enum Type : int {
         //! Minutes and hours on the anchor's day, the time of day with named days and weekdays.
         TimeCritical = 1,
         //! Day-level texts only: named days, weekdays, month and day, month and year.
