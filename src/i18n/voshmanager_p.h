@@ -7,6 +7,7 @@
 #ifdef VEMO_HAVE_VOSH
 #include <QtCore/QByteArray>
 #include <QtCore/QMutex>
+#include <QtCore/QString>
 #endif
 
 namespace vemo {
@@ -17,9 +18,16 @@ namespace i18n {
 // is the attribute's current value, and changed() follows every change of it.
 //
 // Where the platform has no such service the watcher is a stub that never has a value and never
-// emits, so every reader falls back to its default. value() may be called from any thread;
-// changed() is emitted on the thread that delivers the service's notification and reaches its
-// receivers by Qt's ordinary connection rules.
+// emits, so every reader falls back to its default. value() may be called from any thread.
+//
+// With the service, the watcher addresses its object when it is constructed and keeps that
+// address. Notifications need an event loop: a watcher without parent moves itself to the
+// QCoreApplication's thread, so that one made by a short-lived thread keeps being notified, and
+// changed() is emitted there and reaches its receivers by Qt's ordinary connection rules. A
+// watcher with a parent stays in its parent's thread, which must run an event loop. A watcher
+// whose thread has no event dispatcher (made before the QCoreApplication, or in a thread that
+// QThread did not start, with no QCoreApplication to move to) reads its value once and is never
+// notified.
 class VoshManager : public QObject
 {
     Q_OBJECT
@@ -45,11 +53,16 @@ private Q_SLOTS:
 private:
     QVariant currentValue;
 #ifdef VEMO_HAVE_VOSH
-    const QByteArray voshPath;
+    void startWatching();
+    QVariant readValue() const;
+
+    // The object's file below the service's root as it was at construction; null where the path
+    // addresses no object.
+    const QString voshFile;
     const QByteArray voshName;
     const QByteArray voshAttribute;
-    int subscription = 0;
-    // Guards currentValue: the service notifies on its own thread while readers run on theirs.
+    // Guards currentValue: notifications are handled on the watcher's thread while readers run
+    // on theirs.
     mutable QMutex valueMutex;
 #endif
 };

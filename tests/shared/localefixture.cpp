@@ -5,6 +5,12 @@
 
 #include <ctime>
 
+#ifdef VEMO_HAVE_VOSH
+#include <QtCore/QTemporaryDir>
+
+#include <vosh.h>
+#endif
+
 namespace vemo {
 namespace test {
 
@@ -54,6 +60,13 @@ void setUpDeterministicEnvironment()
     setProcessTimeZone("Europe/Berlin");
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     setIcuDefault(icu::Locale("en_US"));
+#ifdef VEMO_HAVE_VOSH
+    // Whatever device settings the host has are not the test's: an empty directory is a device
+    // without settings. Made before anything can read a setting, and removed after the library's
+    // watchers, which are made later.
+    static QTemporaryDir noDeviceSettings;
+    vosh::setRoot(noDeviceSettings.path());
+#endif
 }
 
 } // namespace test

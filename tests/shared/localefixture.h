@@ -40,7 +40,8 @@ private:
 
 // Makes a test program independent of the host: the default locale is en_US for Qt and ICU, and
 // the time zone is Europe/Berlin (a zone with an offset and daylight saving, so that code which
-// mixes up local and wall-clock time fails on every host).
+// mixes up local and wall-clock time fails on every host). In the service build the device has no
+// settings until a test writes them.
 void setUpDeterministicEnvironment();
 
 void setProcessTimeZone(const QByteArray &zoneId);

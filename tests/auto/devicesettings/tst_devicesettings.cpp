@@ -1,4 +1,5 @@
 #include "clocksetting_p.h"
+#include "devicesettingsfixture.h"
 #include "metaobjectmembers.h"
 #include "regionnotifier_p.h"
 #include "testmain.h"
@@ -8,7 +9,16 @@
 #include <QtTest/QtTest>
 
 #ifdef VEMO_HAVE_VOSH
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
 #include <vosh.h>
+
+#include <cstdio>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <thread>
@@ -22,34 +32,32 @@ Q_DECLARE_METATYPE(const QMetaObject *)
 
 namespace {
 
-const char *const clockPath = "/vosh/system/settings";
-const char *const timeZonePath = "/vosh/services/confstr/_CS_TIMEZONE";
-
 const char *const serviceOnly = "needs the build with the publish/subscribe service (VEMO_WITH_VOSH=ON)";
 
 const QString unknownClockFormatLine = QStringLiteral(
     "vemo::utility::i18n::ClockSetting::onVoshUpdate encountered unknown ClockFormat in VOSH");
 
 #ifdef VEMO_HAVE_VOSH
-// The device's settings objects as the platform publishes them.
-void publishHourFormat(const QByteArray &value)
-{
-    vosh_publish(clockPath, QByteArray("@settings\nlanguage = \"en_US\"\nhourFormat = " + value).constData());
-}
-
-void publishTimeZone(const QByteArray &value)
-{
-    vosh_publish(timeZonePath, QByteArray("@_CS_TIMEZONE\n_CS_TIMEZONE = " + value).constData());
-}
+using vemo::test::clockObjectPath;
+using vemo::test::publishClock;
+using vemo::test::publishHourFormat;
+using vemo::test::publishTimeZone;
+using vemo::test::settingsTimeout;
+using vemo::test::timeZoneObjectPath;
 #endif
 
+enum class BadFile { Text, Unreadable, Vanished };
+
 } // namespace
+
+Q_DECLARE_METATYPE(BadFile)
 
 class TestDeviceSettings : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
 
     // Runs first, so that its threads are the first users of the settings.
@@ -59,24 +67,38 @@ private Q_SLOTS:
     void defaultsWithoutSetting();
     void clockFormat_data();
     void clockFormat();
+    void badClockFiles_data();
+    void badClockFiles();
     void timeZoneId_data();
     void timeZoneId();
     void clockSettingsReEmit();
     void timeZoneSettingReEmits();
     void oneWatcherPerSetting();
+
+private:
+#ifdef VEMO_HAVE_VOSH
+    std::unique_ptr<vemo::test::DeviceSettingsRoot> root;
+#endif
 };
+
+void TestDeviceSettings::initTestCase()
+{
+#ifdef VEMO_HAVE_VOSH
+    root.reset(new vemo::test::DeviceSettingsRoot);
+    QVERIFY(root->isValid());
+#endif
+}
 
 void TestDeviceSettings::cleanup()
 {
 #ifdef VEMO_HAVE_VOSH
-    vosh_remove(clockPath);
-    vosh_remove(timeZonePath);
+    QVERIFY(vemo::test::clearDeviceSettings());
 #endif
     VEMO_VERIFY_NO_UNEXPECTED_MESSAGES();
 }
 
 // Threads that all meet the settings for the first time at once still share one watcher per
-// setting.
+// setting, and that watcher goes on being notified after the threads have ended.
 void TestDeviceSettings::firstUseFromManyThreads()
 {
     constexpr int threadCount = 8;
@@ -86,6 +108,7 @@ void TestDeviceSettings::firstUseFromManyThreads()
     for (int i = 0; i < threadCount; ++i) {
         threads.emplace_back([i, &formats, &zones] {
             ClockSetting setting;
+            TimeZoneSetting zoneSetting;
             formats[i] = ClockSetting::systemClockFormat();
             zones[i] = TimeZoneSetting::timeZoneId();
         });
@@ -98,8 +121,19 @@ void TestDeviceSettings::firstUseFromManyThreads()
         QVERIFY(zones[i].isNull());
     }
 #ifdef VEMO_HAVE_VOSH
-    QCOMPARE(vosh_subscriber_count(clockPath), 1);
-    QCOMPARE(vosh_subscriber_count(timeZonePath), 1);
+    // The file watches are made on the application's thread once its event loop runs.
+    const QString clockFile = vosh::filePath(clockObjectPath);
+    const QString timeZoneFile = vosh::filePath(timeZoneObjectPath);
+    QTRY_COMPARE_WITH_TIMEOUT(vosh::ObjectWatcher::count(clockFile), 1, settingsTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(vosh::ObjectWatcher::count(timeZoneFile), 1, settingsTimeout);
+    QCoreApplication::processEvents();
+    QCOMPARE(vosh::ObjectWatcher::count(clockFile), 1);
+    QCOMPARE(vosh::ObjectWatcher::count(timeZoneFile), 1);
+
+    QVERIFY(publishHourFormat("24"));
+    QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwentyFourHour);
+    QVERIFY(publishTimeZone("Europe/Berlin"));
+    QCOMPARE(TimeZoneSetting::timeZoneId(), QStringLiteral("Europe/Berlin"));
 #endif
 }
 
@@ -167,6 +201,9 @@ void TestDeviceSettings::clockFormat_data()
     QTest::newRow("bare auto") << QByteArray("auto") << ClockFormat::TwelveHour << true;
     QTest::newRow("24.0") << QByteArray("24.0") << ClockFormat::TwelveHour << true;
     QTest::newRow("empty text") << QByteArray("\"\"") << ClockFormat::TwelveHour << true;
+
+    // An object without the attribute is no setting at all: a 12-hour clock, silently.
+    QTest::newRow("no attribute") << QByteArray() << ClockFormat::TwelveHour << false;
 }
 
 void TestDeviceSettings::clockFormat()
@@ -178,12 +215,74 @@ void TestDeviceSettings::clockFormat()
     QFETCH(ClockFormat::Type, expected);
     QFETCH(bool, reported);
 
-    publishHourFormat(published);
+    if (published.isNull())
+        QVERIFY(vosh::writeObject(clockObjectPath, "@settings\nlanguage = \"en_US\"\n"));
+    else
+        QVERIFY(publishHourFormat(published));
     for (int call = 0; call < 2; ++call) {
         QCOMPARE(ClockSetting::systemClockFormat(), expected);
         if (reported)
             VEMO_TAKE_MESSAGE(QtCriticalMsg, unknownClockFormatLine);
         QVERIFY(MessageCapture::instance().messages().isEmpty());
+    }
+#endif
+}
+
+void TestDeviceSettings::badClockFiles_data()
+{
+    QTest::addColumn<BadFile>("kind");
+    QTest::addColumn<QByteArray>("text");
+
+    // A settings file that is not the settings object, or that cannot be read, is no setting: the
+    // 24-hour clock it held before is gone, silently, and nothing crashes.
+    QByteArray garbage;
+    for (int i = 0; i < 2048; ++i)
+        garbage.append(char((i * 37 + 11) % 256));
+    QTest::newRow("binary garbage") << BadFile::Text << garbage;
+    QTest::newRow("no name line") << BadFile::Text << QByteArray("hourFormat = 24\n");
+    QTest::newRow("other object's name") << BadFile::Text << QByteArray("@system\nhourFormat = 24\n");
+    QTest::newRow("1 MB line") << BadFile::Text
+                               << QByteArray("@settings\nhourFormat = 24\nlanguage = \""
+                                             + QByteArray(1 << 20, 'x') + "\"\n");
+    QTest::newRow("unreadable") << BadFile::Unreadable << QByteArray();
+    QTest::newRow("vanished") << BadFile::Vanished << QByteArray();
+}
+
+void TestDeviceSettings::badClockFiles()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    QFETCH(BadFile, kind);
+    QFETCH(QByteArray, text);
+
+    if (kind == BadFile::Unreadable && ::geteuid() == 0)
+        QSKIP("the superuser reads files whatever their mode");
+
+    QVERIFY(publishHourFormat("24"));
+    QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwentyFourHour);
+
+    const QByteArray fileName = QFile::encodeName(vosh::filePath(clockObjectPath));
+    QVERIFY(vemo::test::changesSetting<ClockSetting>([&] {
+        switch (kind) {
+        case BadFile::Text:
+            return vosh::writeObject(clockObjectPath, text);
+        case BadFile::Unreadable:
+            return ::chmod(fileName.constData(), 0) == 0;
+        case BadFile::Vanished:
+            return vosh::removeObject(clockObjectPath);
+        }
+        return false;
+    }));
+    for (int call = 0; call < 2; ++call)
+        QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwelveHour);
+    QVERIFY(MessageCapture::instance().messages().isEmpty());
+
+    // Readable again, the file is the setting again.
+    if (kind == BadFile::Unreadable) {
+        QVERIFY(vemo::test::changesSetting<ClockSetting>(
+            [&] { return ::chmod(fileName.constData(), 0644) == 0; }));
+        QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwentyFourHour);
     }
 #endif
 }
@@ -209,18 +308,19 @@ void TestDeviceSettings::timeZoneId()
     QFETCH(QByteArray, published);
     QFETCH(QString, expected);
 
-    publishTimeZone(published);
+    QVERIFY(publishTimeZone(published));
     const QString zone = TimeZoneSetting::timeZoneId();
     QCOMPARE(zone, expected);
     QVERIFY(!zone.isNull());
 
-    vosh_remove(timeZonePath);
+    QVERIFY(vemo::test::changesSetting<TimeZoneSetting>(
+        [] { return vosh::removeObject(timeZoneObjectPath); }));
     QVERIFY(TimeZoneSetting::timeZoneId().isNull());
 #endif
 }
 
-// Every ClockSetting re-emits each change of the device's clock, once; one that is destroyed
-// leaves the others connected.
+// Every ClockSetting re-emits each change of the device's clock, once, however the file
+// changes; one that is destroyed leaves the others connected.
 void TestDeviceSettings::clockSettingsReEmit()
 {
 #ifndef VEMO_HAVE_VOSH
@@ -233,27 +333,55 @@ void TestDeviceSettings::clockSettingsReEmit()
     QSignalSpy firstChanged(first.data(), &ClockSetting::changed);
     QSignalSpy secondChanged(second, &ClockSetting::changed);
 
-    publishHourFormat("24");
+    QVERIFY(vosh::writeObject(clockObjectPath, "@settings\nhourFormat = 24\n"));
+    QVERIFY(firstChanged.wait(settingsTimeout));
     QCOMPARE(firstChanged.count(), 1);
     QCOMPARE(secondChanged.count(), 1);
     QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwentyFourHour);
 
-    // The device published again, but the clock stayed as it was.
-    publishHourFormat("24");
-    QCOMPARE(firstChanged.count(), 1);
-    QCOMPARE(secondChanged.count(), 1);
-
-    first.reset();
-    publishHourFormat("12");
+    QVERIFY(vosh::writeObject(clockObjectPath, "@settings\nhourFormat = 12\n"));
+    QVERIFY(secondChanged.wait(settingsTimeout));
+    QCOMPARE(firstChanged.count(), 2);
     QCOMPARE(secondChanged.count(), 2);
     QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwelveHour);
 
+    first.reset();
+    QVERIFY(vosh::writeObject(clockObjectPath, "@settings\nhourFormat = 24\n"));
+    QVERIFY(secondChanged.wait(settingsTimeout));
+    QCOMPARE(secondChanged.count(), 3);
+
+    // Replaced by a rename from beside it.
+    const QString file = vosh::filePath(clockObjectPath);
+    const QString prepared = QFileInfo(file).absolutePath() + QStringLiteral("/settings.new");
+    {
+        QFile next(prepared);
+        QVERIFY(next.open(QIODevice::WriteOnly));
+        QVERIFY(next.write("@settings\nhourFormat = 12\n") > 0);
+    }
+    QCOMPARE(std::rename(QFile::encodeName(prepared).constData(), QFile::encodeName(file).constData()), 0);
+    QVERIFY(secondChanged.wait(settingsTimeout));
+    QCOMPARE(secondChanged.count(), 4);
+    QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwelveHour);
+
+    // Deleted, which takes the setting away, and made anew.
+    QVERIFY(publishHourFormat("24"));
+    QCOMPARE(secondChanged.count(), 5);
+    QVERIFY(vosh::removeObject(clockObjectPath));
+    QVERIFY(secondChanged.wait(settingsTimeout));
+    QCOMPARE(secondChanged.count(), 6);
+    QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwelveHour);
+    QVERIFY(vosh::writeObject(clockObjectPath, "@settings\nhourFormat = 24\n"));
+    QVERIFY(secondChanged.wait(settingsTimeout));
+    QCOMPARE(secondChanged.count(), 7);
+    QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwentyFourHour);
+
     // A time-zone change is not a clock change.
-    publishTimeZone("Europe/Berlin");
-    QCOMPARE(secondChanged.count(), 2);
+    QVERIFY(publishTimeZone("Europe/Berlin"));
+    QCOMPARE(secondChanged.count(), 7);
 #endif
 }
 
+// A TimeZoneSetting re-emits each change of the device's zone, and nothing else.
 void TestDeviceSettings::timeZoneSettingReEmits()
 {
 #ifndef VEMO_HAVE_VOSH
@@ -262,15 +390,17 @@ void TestDeviceSettings::timeZoneSettingReEmits()
     TimeZoneSetting setting;
     QSignalSpy changed(&setting, &TimeZoneSetting::changed);
 
-    publishTimeZone("Europe/Berlin");
+    QVERIFY(publishTimeZone("Europe/Berlin"));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(TimeZoneSetting::timeZoneId(), QStringLiteral("Europe/Berlin"));
 
-    publishHourFormat("24");
+    QVERIFY(publishHourFormat("24"));
     QCOMPARE(changed.count(), 1);
 
-    vosh_remove(timeZonePath);
+    QVERIFY(vosh::removeObject(timeZoneObjectPath));
+    QVERIFY(changed.wait(settingsTimeout));
     QCOMPARE(changed.count(), 2);
+    QVERIFY(TimeZoneSetting::timeZoneId().isNull());
 #endif
 }
 
@@ -288,8 +418,9 @@ void TestDeviceSettings::oneWatcherPerSetting()
         ClockSetting::systemClockFormat();
         TimeZoneSetting::timeZoneId();
     }
-    QCOMPARE(vosh_subscriber_count(clockPath), 1);
-    QCOMPARE(vosh_subscriber_count(timeZonePath), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(vosh::ObjectWatcher::count(vosh::filePath(clockObjectPath)), 1);
+    QCOMPARE(vosh::ObjectWatcher::count(vosh::filePath(timeZoneObjectPath)), 1);
 #endif
 }
 

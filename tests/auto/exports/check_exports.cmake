@@ -77,6 +77,11 @@ foreach(name IN LISTS required)
 endforeach()
 
 foreach(symbol IN LISTS names)
+    # The publish/subscribe stand-in of the service build is linked in statically and stays inside.
+    if(symbol MATCHES "(^|[^A-Za-z0-9_])vosh(::|_)")
+        list(APPEND errors "internal symbol exported: ${symbol}")
+        continue()
+    endif()
     if(NOT symbol MATCHES "vemo::")
         continue()
     endif()

@@ -6,7 +6,19 @@
 #include <QtTest/QtTest>
 
 #ifdef VEMO_HAVE_VOSH
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
 #include <vosh.h>
+
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace vemo::utility::i18n;
@@ -20,37 +32,71 @@ const char *const watchedName = "@watched";
 const char *const watchedAttribute = "level";
 
 #ifdef VEMO_HAVE_VOSH
+// Long enough for a file notification on a loaded host, short enough to keep the suite quick.
+constexpr int notifyTimeout = 5000;
+
 // "@watched" followed by the given lines, as the service holds it.
-void publishWatched(const QByteArray &lines)
+bool publishWatched(const QByteArray &lines, const char *path = watchedPath)
 {
-    vosh_publish(watchedPath, QByteArray(QByteArray(watchedName) + '\n' + lines).constData());
+    return vosh::writeObject(path, QByteArray(watchedName) + '\n' + lines);
 }
 #endif
+
+enum class BadFile { Text, Unreadable, Vanished, Directory, Fifo };
 
 const char *const serviceOnly = "needs the build with the publish/subscribe service (VEMO_WITH_VOSH=ON)";
 
 } // namespace
+
+Q_DECLARE_METATYPE(BadFile)
 
 class TestVoshManager : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
 
     void metaObject();
     void noValueWithoutObject();
     void updateSlot();
+    void filePath_data();
+    void filePath();
     void value_data();
     void value();
+    void badFiles_data();
+    void badFiles();
     void changedFollowsEveryChange();
-    void destructionEndsSubscription();
+    void notifiedOfFileChanges();
+    void watchersOfOneObject();
+    void madeByThreadWithoutEventLoop();
+
+private:
+#ifdef VEMO_HAVE_VOSH
+    std::unique_ptr<QTemporaryDir> root;
+#endif
 };
+
+void TestVoshManager::initTestCase()
+{
+#ifdef VEMO_HAVE_VOSH
+    root.reset(new QTemporaryDir);
+    QVERIFY(root->isValid());
+    vosh::setRoot(root->path());
+#endif
+}
 
 void TestVoshManager::cleanup()
 {
 #ifdef VEMO_HAVE_VOSH
-    vosh_remove(watchedPath);
+    const QString file = vosh::filePath(watchedPath);
+    ::chmod(QFile::encodeName(file).constData(), 0644);
+    if (QFileInfo(file).isDir())
+        QDir(file).removeRecursively();
+    else
+        QFile::remove(file);
+    QDir(root->path() + QStringLiteral("/vosh/test/fresh")).removeRecursively();
 #endif
     VEMO_VERIFY_NO_UNEXPECTED_MESSAGES();
 }
@@ -82,18 +128,21 @@ void TestVoshManager::noValueWithoutObject()
     VoshManager child(nullptr, nullptr, nullptr, &parent);
     QCOMPARE(child.parent(), &parent);
     QVERIFY(!child.value().isValid());
+#ifdef VEMO_HAVE_VOSH
+    QVERIFY(QMetaObject::invokeMethod(&child, "onVoshUpdate"));
+    QVERIFY(!child.value().isValid());
+#endif
 }
 
 // The update slot is the service's entry point. The stub has no service behind it and reports
 // every call; the service's watcher reads the object again and emits only on a change.
 void TestVoshManager::updateSlot()
 {
+#ifdef VEMO_HAVE_VOSH
+    QVERIFY(publishWatched("level = 3"));
+#endif
     VoshManager manager(watchedPath, watchedName, watchedAttribute);
     QSignalSpy changed(&manager, &VoshManager::changed);
-#ifdef VEMO_HAVE_VOSH
-    publishWatched("level = 3");
-    QCOMPARE(changed.count(), 1);
-#endif
     const QVariant before = manager.value();
 
     for (int call = 0; call < 3; ++call) {
@@ -108,12 +157,62 @@ void TestVoshManager::updateSlot()
     }
 
     QCOMPARE(manager.value(), before);
+    QCOMPARE(changed.count(), 0);
 #ifdef VEMO_HAVE_VOSH
     QCOMPARE(manager.value(), QVariant(3));
-    QCOMPARE(changed.count(), 1);
 #else
     QVERIFY(!manager.value().isValid());
-    QCOMPARE(changed.count(), 0);
+#endif
+}
+
+void TestVoshManager::filePath_data()
+{
+    QTest::addColumn<QByteArray>("objectPath");
+    QTest::addColumn<QString>("relative");
+
+    // An absolute path of plain components is that path below the root.
+    QTest::newRow("clock") << QByteArray("/vosh/system/settings") << "vosh/system/settings";
+    QTest::newRow("time zone") << QByteArray("/vosh/services/confstr/_CS_TIMEZONE")
+                               << "vosh/services/confstr/_CS_TIMEZONE";
+    QTest::newRow("one component") << QByteArray("/settings") << "settings";
+    QTest::newRow("dots inside a name") << QByteArray("/vosh/a..b/.c") << "vosh/a..b/.c";
+
+    // Anything that is not such a path addresses no object, so no name leads out of the root.
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("relative") << QByteArray("vosh/system/settings") << QString();
+    QTest::newRow("root itself") << QByteArray("/") << QString();
+    QTest::newRow("trailing slash") << QByteArray("/vosh/system/") << QString();
+    QTest::newRow("empty component") << QByteArray("/vosh//settings") << QString();
+    QTest::newRow("dot") << QByteArray("/vosh/./settings") << QString();
+    QTest::newRow("dot dot") << QByteArray("/vosh/../settings") << QString();
+    QTest::newRow("escape") << QByteArray("/../../etc/passwd") << QString();
+    QTest::newRow("ends in dot dot") << QByteArray("/vosh/..") << QString();
+    QTest::newRow("NUL") << QByteArray("/vosh/set\0tings", 15) << QString();
+}
+
+void TestVoshManager::filePath()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    QFETCH(QByteArray, objectPath);
+    QFETCH(QString, relative);
+
+    if (relative.isNull()) {
+        QVERIFY(vosh::filePath(objectPath).isNull());
+        QVERIFY(!vosh::writeObject(objectPath, "@settings\n"));
+        return;
+    }
+    QCOMPARE(vosh::filePath(objectPath), root->path() + QLatin1Char('/') + relative);
+
+    // The default root is the file system's own.
+    vosh::setRoot(QStringLiteral("/"));
+    const QString atSystemRoot = vosh::filePath(objectPath);
+    const QString rootAfterwards = vosh::root();
+    vosh::setRoot(root->path());
+    QCOMPARE(atSystemRoot, QLatin1Char('/') + relative);
+    QCOMPARE(rootAfterwards, QStringLiteral("/"));
+    QCOMPARE(vosh::root(), QDir::cleanPath(root->path()));
 #endif
 }
 
@@ -123,11 +222,13 @@ void TestVoshManager::value_data()
     QTest::addColumn<QVariant>("expected");
 
     // A decimal integer is an int; a double-quoted text is a QString without its quotes; any other
-    // text is the QString as written. Blanks around the name and the value do not count.
+    // text is the QString as written. Blanks around the name and the value do not count, nor does
+    // a carriage return.
     QTest::newRow("integer") << QByteArray("level = 24") << QVariant(24);
     QTest::newRow("negative integer") << QByteArray("level = -3") << QVariant(-3);
     QTest::newRow("no blanks") << QByteArray("level=12") << QVariant(12);
     QTest::newRow("blanks around") << QByteArray("  level \t=   7  ") << QVariant(7);
+    QTest::newRow("CRLF") << QByteArray("level = 5\r\nother = 1\r\n") << QVariant(5);
     QTest::newRow("quoted number") << QByteArray("level = \"24\"") << QVariant(QStringLiteral("24"));
     QTest::newRow("quoted blanks kept") << QByteArray("level = \" a b \"")
                                         << QVariant(QStringLiteral(" a b "));
@@ -135,21 +236,27 @@ void TestVoshManager::value_data()
                                << QVariant(QStringLiteral("Europe/Berlin"));
     QTest::newRow("not quite a number") << QByteArray("level = 24.5")
                                         << QVariant(QStringLiteral("24.5"));
+    QTest::newRow("beyond int") << QByteArray("level = 99999999999")
+                                << QVariant(QStringLiteral("99999999999"));
     QTest::newRow("UTF-8 text") << QByteArray("level = \"Z\xC3\xBCrich\"")
                                 << QVariant(QString(QStringLiteral("Z") + QChar(0xFC)
                                                     + QStringLiteral("rich")));
     QTest::newRow("among other attributes") << QByteArray("other = 1\nlevel = 2\nlast = 3")
                                             << QVariant(2);
     QTest::newRow("first of two") << QByteArray("level = 1\nlevel = 2") << QVariant(1);
+#ifdef VEMO_HAVE_VOSH
+    // "@watched\n" and the lines fill the file to the byte.
+    QTest::newRow("file at the limit")
+        << QByteArray("level = 8\n").leftJustified(int(vosh::maxObjectSize) - 9, ' ') << QVariant(8);
+#endif
 
-    // An object that does not list the attribute, or whose text is not the named object's, has
-    // no value.
+    // An object that does not list the attribute has no value.
     QTest::newRow("attribute missing") << QByteArray("levels = 24\nleve = 24") << QVariant();
     QTest::newRow("attribute without =") << QByteArray("level 24") << QVariant();
+    QTest::newRow("no attributes") << QByteArray() << QVariant();
 }
 
-// The value follows the published object, whether it was published before the watcher was made
-// or afterwards.
+// The value follows the file, whether it was written before the watcher was made or afterwards.
 void TestVoshManager::value()
 {
 #ifndef VEMO_HAVE_VOSH
@@ -159,8 +266,11 @@ void TestVoshManager::value()
     QFETCH(QVariant, expected);
 
     VoshManager early(watchedPath, watchedName, watchedAttribute);
-    publishWatched(lines);
+    QSignalSpy earlyChanged(&early, &VoshManager::changed);
+    QVERIFY(publishWatched(lines));
     VoshManager late(watchedPath, watchedName, watchedAttribute);
+    if (expected.isValid())
+        QVERIFY(earlyChanged.wait(notifyTimeout));
 
     for (const VoshManager *manager : {&early, &late}) {
         const QVariant value = manager->value();
@@ -168,18 +278,102 @@ void TestVoshManager::value()
         QCOMPARE(value.userType(), expected.userType());
         QCOMPARE(value, expected);
     }
+#endif
+}
 
-    // The same lines under another object's name, or with the name anywhere but first, are not
-    // the watched object.
-    vosh_publish(watchedPath, QByteArray("@other\n" + lines).constData());
+void TestVoshManager::badFiles_data()
+{
+    QTest::addColumn<BadFile>("kind");
+    QTest::addColumn<QByteArray>("text");
+
+    // A file that is not the named object's, or that cannot be read as a whole, holds no value;
+    // reading it neither crashes nor blocks.
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(char((i * 131 + 7) % 256));
+    QTest::newRow("binary garbage") << BadFile::Text << garbage;
+    QTest::newRow("garbage after the name line")
+        << BadFile::Text << QByteArray("@watched\n" + garbage);
+    QTest::newRow("no name line") << BadFile::Text << QByteArray("level = 24");
+    QTest::newRow("name without @") << BadFile::Text << QByteArray("watched\nlevel = 24");
+    QTest::newRow("other object's name") << BadFile::Text << QByteArray("@other\nlevel = 24");
+    QTest::newRow("name line not first") << BadFile::Text << QByteArray("\n@watched\nlevel = 24");
+    QTest::newRow("name and more on its line")
+        << BadFile::Text << QByteArray("@watched level = 24\nlevel = 24");
+    QTest::newRow("empty file") << BadFile::Text << QByteArray();
+    QTest::newRow("1 MB line")
+        << BadFile::Text << QByteArray("@watched\nlevel = 24\nnote = " + QByteArray(1 << 20, 'x'));
+#ifdef VEMO_HAVE_VOSH
+    QTest::newRow("one byte over the limit")
+        << BadFile::Text
+        << QByteArray("@watched\nlevel = 24\n").leftJustified(int(vosh::maxObjectSize) + 1, ' ');
+#endif
+    QTest::newRow("unreadable") << BadFile::Unreadable << QByteArray();
+    QTest::newRow("vanished") << BadFile::Vanished << QByteArray();
+    QTest::newRow("directory") << BadFile::Directory << QByteArray();
+    QTest::newRow("FIFO") << BadFile::Fifo << QByteArray();
+}
+
+// A watcher that had a value loses it when the file goes bad, and one made afterwards has none.
+void TestVoshManager::badFiles()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    QFETCH(BadFile, kind);
+    QFETCH(QByteArray, text);
+
+    if (kind == BadFile::Unreadable && ::geteuid() == 0)
+        QSKIP("the superuser reads files whatever their mode");
+
+    QVERIFY(publishWatched("level = 24"));
+    VoshManager early(watchedPath, watchedName, watchedAttribute);
+    QCOMPARE(early.value(), QVariant(24));
+    QSignalSpy earlyChanged(&early, &VoshManager::changed);
+
+    const QString file = vosh::filePath(watchedPath);
+    const QByteArray fileName = QFile::encodeName(file);
+    switch (kind) {
+    case BadFile::Text:
+        QVERIFY(vosh::writeObject(watchedPath, text));
+        break;
+    case BadFile::Unreadable:
+        QCOMPARE(::chmod(fileName.constData(), 0), 0);
+        break;
+    case BadFile::Vanished:
+        QVERIFY(vosh::removeObject(watchedPath));
+        break;
+    case BadFile::Directory:
+        QVERIFY(vosh::removeObject(watchedPath));
+        QVERIFY(QDir().mkpath(file));
+        break;
+    case BadFile::Fifo:
+        QVERIFY(vosh::removeObject(watchedPath));
+        QCOMPARE(::mkfifo(fileName.constData(), 0600), 0);
+        break;
+    }
+
+    QVERIFY(earlyChanged.wait(notifyTimeout));
+    QCOMPARE(earlyChanged.count(), 1);
     QVERIFY(!early.value().isValid());
-    vosh_publish(watchedPath, QByteArray("\n@watched\n" + lines).constData());
-    QVERIFY(!early.value().isValid());
+    VoshManager late(watchedPath, watchedName, watchedAttribute);
+    QVERIFY(!late.value().isValid());
+
+    // Readable again, the file is noticed by both: the one that never could watch it learns of
+    // the change of mode through the directory.
+    if (kind == BadFile::Unreadable) {
+        QSignalSpy lateChanged(&late, &VoshManager::changed);
+        QCOMPARE(::chmod(fileName.constData(), 0644), 0);
+        QVERIFY(lateChanged.wait(notifyTimeout));
+        QCOMPARE(late.value(), QVariant(24));
+        QTRY_COMPARE_WITH_TIMEOUT(early.value(), QVariant(24), notifyTimeout);
+    }
 #endif
 }
 
 // changed() comes once for each change of the value, after the value has changed, and never for
-// a publication that leaves the value as it was. A change of type is a change.
+// a read that finds the value as it was. A change of type is a change. The slot is invoked
+// directly here, so that every step is read exactly once.
 void TestVoshManager::changedFollowsEveryChange()
 {
 #ifndef VEMO_HAVE_VOSH
@@ -209,9 +403,10 @@ void TestVoshManager::changedFollowsEveryChange()
     };
     for (const Step &step : steps) {
         if (step.publish.isEmpty())
-            vosh_remove(watchedPath);
+            vosh::removeObject(watchedPath);
         else
-            publishWatched(step.publish);
+            QVERIFY2(publishWatched(step.publish), step.what);
+        QVERIFY(QMetaObject::invokeMethod(&manager, "onVoshUpdate"));
         QVERIFY2(seen.size() == step.changes, step.what);
         QVERIFY2(manager.value() == step.value && manager.value().userType() == step.value.userType(),
                  step.what);
@@ -220,26 +415,124 @@ void TestVoshManager::changedFollowsEveryChange()
 #endif
 }
 
-// Each watcher holds one subscription for as long as it lives.
-void TestVoshManager::destructionEndsSubscription()
+// The file system notifies the watcher of every way the file can change: written in place,
+// replaced by a rename, removed and re-created, its directory removed and made again, also where
+// the directory did not exist when the watcher was made.
+void TestVoshManager::notifiedOfFileChanges()
 {
 #ifndef VEMO_HAVE_VOSH
     QSKIP(serviceOnly);
 #else
-    QCOMPARE(vosh_subscriber_count(watchedPath), 0);
+    const char *const path = "/vosh/test/fresh/watched";
+    const QString file = vosh::filePath(path);
+    const QString directory = QFileInfo(file).absolutePath();
+    QVERIFY(!QFileInfo::exists(directory));
+
+    VoshManager manager(path, watchedName, watchedAttribute);
+    QVERIFY(!manager.value().isValid());
+    QSignalSpy changed(&manager, &VoshManager::changed);
+
+    // Each step makes a new value, so each gives exactly one change.
+    const auto expectChange = [&](const QVariant &expected) {
+        if (!changed.wait(notifyTimeout))
+            return false;
+        const bool once = changed.count() == 1;
+        changed.clear();
+        return once && manager.value() == expected;
+    };
+
+    QVERIFY(publishWatched("level = 1", path));
+    QVERIFY(expectChange(QVariant(1)));
+
+    QVERIFY(publishWatched("level = 2", path));
+    QVERIFY(expectChange(QVariant(2)));
+
+    const QString prepared = directory + QStringLiteral("/prepared");
+    {
+        QFile next(prepared);
+        QVERIFY(next.open(QIODevice::WriteOnly));
+        QVERIFY(next.write("@watched\nlevel = 3\n") > 0);
+    }
+    QCOMPARE(std::rename(QFile::encodeName(prepared).constData(), QFile::encodeName(file).constData()), 0);
+    QVERIFY(expectChange(QVariant(3)));
+
+    QVERIFY(vosh::removeObject(path));
+    QVERIFY(expectChange(QVariant()));
+    QVERIFY(publishWatched("level = 4", path));
+    QVERIFY(expectChange(QVariant(4)));
+
+    QVERIFY(QDir(directory).removeRecursively());
+    QVERIFY(expectChange(QVariant()));
+    QVERIFY(publishWatched("level = 5", path));
+    QVERIFY(expectChange(QVariant(5)));
+
+    // Written in place, the file may be read while it is half written; the value settles on
+    // what was written.
+    {
+        QFile inPlace(file);
+        QVERIFY(inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(inPlace.write("@watched\nlevel = 6\n") > 0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(manager.value(), QVariant(6), notifyTimeout);
+    changed.clear();
+
+    QVERIFY(publishWatched("level = 7", path));
+    QVERIFY(expectChange(QVariant(7)));
+#endif
+}
+
+// Watchers of one object are notified independently; each holds its own file watch for as long
+// as it lives.
+void TestVoshManager::watchersOfOneObject()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    const QString file = vosh::filePath(watchedPath);
+    QCOMPARE(vosh::ObjectWatcher::count(file), 0);
     {
         VoshManager first(watchedPath, watchedName, watchedAttribute);
         QScopedPointer<VoshManager> second(new VoshManager(watchedPath, watchedName, watchedAttribute));
-        QCOMPARE(vosh_subscriber_count(watchedPath), 2);
-        second.reset();
-        QCOMPARE(vosh_subscriber_count(watchedPath), 1);
+        QCOMPARE(vosh::ObjectWatcher::count(file), 2);
+        QSignalSpy firstChanged(&first, &VoshManager::changed);
+        QSignalSpy secondChanged(second.data(), &VoshManager::changed);
 
-        QSignalSpy changed(&first, &VoshManager::changed);
-        publishWatched("level = 1");
-        QCOMPARE(changed.count(), 1);
+        QVERIFY(publishWatched("level = 1"));
+        QVERIFY(firstChanged.wait(notifyTimeout));
+        QTRY_COMPARE_WITH_TIMEOUT(secondChanged.count(), 1, notifyTimeout);
+
+        second.reset();
+        QCOMPARE(vosh::ObjectWatcher::count(file), 1);
+        QVERIFY(publishWatched("level = 2"));
+        QVERIFY(firstChanged.wait(notifyTimeout));
+        QCOMPARE(firstChanged.count(), 2);
+        QCOMPARE(first.value(), QVariant(2));
     }
-    QCOMPARE(vosh_subscriber_count(watchedPath), 0);
-    publishWatched("level = 2");
+    QCOMPARE(vosh::ObjectWatcher::count(file), 0);
+#endif
+}
+
+// A watcher made by a thread that has no event loop and ends moves to the application's thread,
+// where it is notified.
+void TestVoshManager::madeByThreadWithoutEventLoop()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    const QString file = vosh::filePath(watchedPath);
+    std::unique_ptr<VoshManager> manager;
+    std::thread maker([&manager] {
+        manager.reset(new VoshManager(watchedPath, watchedName, watchedAttribute));
+    });
+    maker.join();
+    QCOMPARE(manager->thread(), QCoreApplication::instance()->thread());
+    QSignalSpy changed(manager.get(), &VoshManager::changed);
+
+    // The file watch is made on the application's thread, once its event loop runs.
+    QTRY_COMPARE_WITH_TIMEOUT(vosh::ObjectWatcher::count(file), 1, notifyTimeout);
+    QVERIFY(publishWatched("level = 9"));
+    QVERIFY(changed.wait(notifyTimeout));
+    QCOMPARE(manager->value(), QVariant(9));
 #endif
 }
 
