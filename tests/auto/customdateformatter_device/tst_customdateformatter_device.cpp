@@ -1,0 +1,249 @@
+#include "customdateformatter_p.h"
+#include "devicesettingsfixture.h"
+#include "testmain.h"
+#include "timezonesetting_p.h"
+
+#include <vemo/utility/i18n/CustomDateFormatter>
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+
+#include <unicode/dtptngen.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+#include <memory>
+#include <string>
+
+using namespace vemo::utility::i18n;
+using vemo::test::ScopedLocale;
+using vemo::test::ScopedTimeZone;
+using vemo::test::publishHourFormat;
+using vemo::test::publishTimeZone;
+using vemo::test::settingsTimeout;
+
+namespace {
+
+// What ICU itself gives for a skeleton in a locale (Gregorian calendar): with no zone, the
+// wall-clock fields of the date-time; with a zone, the instant it denotes, in that zone.
+QString icuText(const QString &locale, const QString &skeleton, const QDateTime &dateTime,
+                const char *zone = nullptr)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale icuLocale = icu::Locale::createFromName(QLocale(locale).bcp47Name().toUtf8().constData());
+    icuLocale.setKeywordValue("calendar", "gregorian", status);
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(icuLocale, status));
+    const icu::UnicodeString pattern = generator->getBestPattern(
+        icu::UnicodeString(reinterpret_cast<const UChar *>(skeleton.utf16()), skeleton.size()), status);
+    icu::SimpleDateFormat format(pattern, icuLocale, status);
+    UDate instant = 0;
+    if (zone) {
+        format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone)));
+        instant = static_cast<UDate>(dateTime.toMSecsSinceEpoch());
+    } else {
+        format.setTimeZone(*icu::TimeZone::getGMT());
+        instant = static_cast<UDate>(QDateTime(dateTime.date(), dateTime.time(), Qt::UTC).toMSecsSinceEpoch());
+    }
+    icu::UnicodeString text;
+    format.format(instant, text);
+    std::string utf8;
+    text.toUTF8String(utf8);
+    return U_SUCCESS(status) ? QString::fromStdString(utf8) : QStringLiteral("<ICU failed>");
+}
+
+const QDateTime sample(QDate(2027, 6, 20), QTime(21, 5, 9));
+
+const char *const locales[] = {"en_US", "de_DE", "ja_JP"};
+
+} // namespace
+
+class TestCustomDateFormatterDevice : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void hourFollowsDevice_data();
+    void hourFollowsDevice();
+    void rebuiltOnClockChange_data();
+    void rebuiltOnClockChange();
+    void deviceZone_data();
+    void deviceZone();
+    void zoneChangeFollowed();
+
+private:
+    std::unique_ptr<vemo::test::DeviceSettingsRoot> root;
+};
+
+void TestCustomDateFormatterDevice::initTestCase()
+{
+    root.reset(new vemo::test::DeviceSettingsRoot);
+    QVERIFY(root->isValid());
+}
+
+void TestCustomDateFormatterDevice::cleanup()
+{
+    QVERIFY(vemo::test::clearDeviceSettings());
+    VEMO_VERIFY_NO_UNEXPECTED_MESSAGES();
+}
+
+void TestCustomDateFormatterDevice::hourFollowsDevice_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("device");
+    QTest::addColumn<QString>("skeleton");
+    QTest::addColumn<QString>("asIcuSkeleton");
+    QTest::addColumn<bool>("watchesClock");
+
+    for (const char *locale : locales) {
+        const QString l = QString::fromLatin1(locale);
+        // The device's clock decides the hour of 'h' and 'H' alike, whatever the locale prefers.
+        QTest::addRow("%s 24 hm", locale) << l << QByteArray("24") << "hm" << "Hm" << true;
+        QTest::addRow("%s 24 Hm", locale) << l << QByteArray("24") << "Hm" << "Hm" << true;
+        QTest::addRow("%s 24 Ehhmm", locale) << l << QByteArray("24") << "Ehhmm" << "EHHmm" << true;
+        QTest::addRow("%s 12 Hm", locale) << l << QByteArray("12") << "Hm" << "hm" << true;
+        QTest::addRow("%s 12 hm", locale) << l << QByteArray("12") << "hm" << "hm" << true;
+        QTest::addRow("%s 12 yMdHms", locale) << l << QByteArray("12") << "yMdHms" << "yMdhms" << true;
+
+        // 'j' is the locale's own hour, so it follows the locale at either setting and needs no
+        // watch of the clock; 'k' is left as written, but watched.
+        QTest::addRow("%s 24 jm", locale) << l << QByteArray("24") << "jm" << "jm" << false;
+        QTest::addRow("%s 12 jm", locale) << l << QByteArray("12") << "jm" << "jm" << false;
+        QTest::addRow("%s 24 km", locale) << l << QByteArray("24") << "km" << "km" << true;
+    }
+}
+
+void TestCustomDateFormatterDevice::hourFollowsDevice()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, device);
+    QFETCH(QString, skeleton);
+    QFETCH(QString, asIcuSkeleton);
+    QFETCH(bool, watchesClock);
+
+    QVERIFY(publishHourFormat(device));
+    ScopedLocale scoped(locale);
+    CustomDateFormatter formatter(skeleton);
+    QVERIFY(formatter.isValid());
+    QCOMPARE(formatter.format(sample), icuText(locale, asIcuSkeleton, sample));
+    QCOMPARE(formatter.skeleton(), skeleton);
+
+    CustomDateFormatterPrivate d(skeleton);
+    QCOMPARE(!d.clockSetting.isNull(), watchesClock);
+}
+
+void TestCustomDateFormatterDevice::rebuiltOnClockChange_data()
+{
+    QTest::addColumn<QString>("locale");
+
+    // A change of the device's clock while formatters exist rebuilds those with an hour field;
+    // their next text follows the new clock. A 'j' formatter keeps the locale's hour throughout.
+    for (const char *locale : locales)
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+void TestCustomDateFormatterDevice::rebuiltOnClockChange()
+{
+    QFETCH(QString, locale);
+
+    ScopedLocale scoped(locale);
+    QVERIFY(publishHourFormat("12"));
+    CustomDateFormatter twelve(QStringLiteral("hm"));
+    CustomDateFormatter twentyFour(QStringLiteral("Hm"));
+    CustomDateFormatter localeHour(QStringLiteral("jm"));
+    const QString twelveHourText = icuText(locale, QStringLiteral("hm"), sample);
+    const QString twentyFourHourText = icuText(locale, QStringLiteral("Hm"), sample);
+    const QString localeText = icuText(locale, QStringLiteral("jm"), sample);
+    QCOMPARE(twelve.format(sample), twelveHourText);
+    QCOMPARE(twentyFour.format(sample), twelveHourText);
+    QCOMPARE(localeHour.format(sample), localeText);
+
+    ClockSetting setting;
+    QSignalSpy changed(&setting, &ClockSetting::changed);
+    QVERIFY(vosh::writeObject(vemo::test::clockObjectPath, "@settings\nhourFormat = 24\n"));
+    QVERIFY(changed.wait(settingsTimeout));
+    QCOMPARE(twelve.format(sample), twentyFourHourText);
+    QCOMPARE(twentyFour.format(sample), twentyFourHourText);
+    QCOMPARE(localeHour.format(sample), localeText);
+
+    QVERIFY(vosh::writeObject(vemo::test::clockObjectPath, "@settings\nhourFormat = 12\n"));
+    QVERIFY(changed.wait(settingsTimeout));
+    QCOMPARE(twelve.format(sample), twelveHourText);
+    QCOMPARE(twentyFour.format(sample), twelveHourText);
+    QCOMPARE(localeHour.format(sample), localeText);
+
+    // Without the setting the clock is 12-hour again.
+    QVERIFY(publishHourFormat("24"));
+    QCOMPARE(twelve.format(sample), twentyFourHourText);
+    QVERIFY(vemo::test::clearDeviceSettings());
+    QCOMPARE(twelve.format(sample), twelveHourText);
+    QCOMPARE(twentyFour.format(sample), twelveHourText);
+}
+
+void TestCustomDateFormatterDevice::deviceZone_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("hostZone");
+    QTest::addColumn<QDateTime>("dateTime");
+
+    // With the device in Europe/Berlin, a zone skeleton shows the instant in Berlin and a plain
+    // skeleton the fields the date-time holds, whatever its time spec and the host's zone.
+    const QDateTime utcSummer(QDate(2013, 5, 6), QTime(12, 30), Qt::UTC);
+    const QDateTime utcWinter(QDate(2013, 12, 6), QTime(23, 30), Qt::UTC);
+    const QDateTime localSummer(QDate(2013, 5, 6), QTime(5, 30), Qt::LocalTime);
+    for (const char *locale : locales) {
+        const QString l = QString::fromLatin1(locale);
+        QTest::addRow("%s UTC summer", locale) << l << QByteArray("Europe/Berlin") << utcSummer;
+        QTest::addRow("%s UTC winter, next day in Berlin", locale)
+            << l << QByteArray("America/Los_Angeles") << utcWinter;
+        QTest::addRow("%s local time in Los Angeles", locale)
+            << l << QByteArray("America/Los_Angeles") << localSummer;
+        QTest::addRow("%s local time in Tokyo", locale) << l << QByteArray("Asia/Tokyo") << localSummer;
+    }
+}
+
+void TestCustomDateFormatterDevice::deviceZone()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, hostZone);
+    QFETCH(QDateTime, dateTime);
+
+    QVERIFY(publishHourFormat("24"));
+    QVERIFY(publishTimeZone("Europe/Berlin"));
+    ScopedLocale scoped(locale);
+    ScopedTimeZone zone(hostZone);
+    // Made anew, so that a local time is the host zone's of this row.
+    const QDateTime instant(dateTime.date(), dateTime.time(), dateTime.timeSpec());
+
+    for (const QString &skeleton : {QStringLiteral("Hmz"), QStringLiteral("yMdHmv")}) {
+        CustomDateFormatter formatter(skeleton);
+        QCOMPARE(formatter.format(instant), icuText(locale, skeleton, instant, "Europe/Berlin"));
+    }
+    for (const QString &skeleton : {QStringLiteral("Hm"), QStringLiteral("yMdHm")}) {
+        CustomDateFormatter formatter(skeleton);
+        QCOMPARE(formatter.format(instant), icuText(locale, skeleton, instant));
+    }
+}
+
+// The zone is read on every call, so a change of the device's zone shows in the next text.
+void TestCustomDateFormatterDevice::zoneChangeFollowed()
+{
+    QVERIFY(publishHourFormat("24"));
+    QVERIFY(publishTimeZone("Europe/Berlin"));
+    const QDateTime noonUtc(QDate(2013, 5, 6), QTime(12, 0), Qt::UTC);
+    CustomDateFormatter formatter(QStringLiteral("Hmz"));
+    const QString berlin = formatter.format(noonUtc);
+    QCOMPARE(berlin, icuText(QStringLiteral("en_US"), QStringLiteral("Hmz"), noonUtc, "Europe/Berlin"));
+    QVERIFY(berlin.startsWith(QStringLiteral("14:00")));
+
+    QVERIFY(publishTimeZone("Asia/Tokyo"));
+    const QString tokyo = formatter.format(noonUtc);
+    QCOMPARE(tokyo, icuText(QStringLiteral("en_US"), QStringLiteral("Hmz"), noonUtc, "Asia/Tokyo"));
+    QVERIFY(tokyo.startsWith(QStringLiteral("21:00")));
+}
+
+VEMO_TEST_MAIN(TestCustomDateFormatterDevice)
+#include "tst_customdateformatter_device.moc"
