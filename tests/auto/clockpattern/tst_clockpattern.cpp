@@ -1,5 +1,6 @@
 #include "clockpattern_p.h"
 #include "clocksetting_p.h"
+#include "devicesettingsfixture.h"
 #include "testmain.h"
 
 #include <QtTest/QtTest>
@@ -12,13 +13,26 @@ class TestClockPattern : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { VEMO_VERIFY_NO_UNEXPECTED_MESSAGES(); }
+    void cleanup()
+    {
+#ifdef VEMO_HAVE_VOSH
+        QVERIFY(vemo::test::clearDeviceSettings());
+#endif
+        VEMO_VERIFY_NO_UNEXPECTED_MESSAGES();
+    }
 
     void apply_data();
     void apply();
     void invalidFormat_data();
     void invalidFormat();
     void systemDefaultFollowsDevice();
+#ifdef VEMO_HAVE_VOSH
+    void systemDefaultFollowsDeviceSetting_data();
+    void systemDefaultFollowsDeviceSetting();
+
+private:
+    vemo::test::DeviceSettingsRoot settingsRoot;
+#endif
 };
 
 void TestClockPattern::apply_data()
@@ -84,13 +98,42 @@ void TestClockPattern::invalidFormat()
 // SystemDefault takes the device's clock, which is 12-hour where the device has no setting.
 void TestClockPattern::systemDefaultFollowsDevice()
 {
+#ifdef VEMO_HAVE_VOSH
+    QVERIFY(settingsRoot.isValid());
+#endif
     const ClockFormat::Type device = ClockSetting::systemClockFormat();
     QCOMPARE(ClockPattern::apply(QStringLiteral("Ejm"), ClockFormat::SystemDefault),
              device == ClockFormat::TwentyFourHour ? QStringLiteral("EHm") : QStringLiteral("Ehm"));
-#ifndef VEMO_HAVE_VOSH
     QCOMPARE(device, ClockFormat::TwelveHour);
-#endif
 }
+
+#ifdef VEMO_HAVE_VOSH
+// With the device setting present, SystemDefault takes its hour cycle; each rewrite reads the
+// setting anew.
+void TestClockPattern::systemDefaultFollowsDeviceSetting_data()
+{
+    QTest::addColumn<QByteArray>("hourFormat");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("24") << QByteArray("24") << "EHm";
+    QTest::newRow("12") << QByteArray("12") << "Ehm";
+    QTest::newRow("text 24") << QByteArray("\"24\"") << "EHm";
+}
+
+void TestClockPattern::systemDefaultFollowsDeviceSetting()
+{
+    QFETCH(QByteArray, hourFormat);
+    QFETCH(QString, expected);
+
+    QVERIFY(settingsRoot.isValid());
+    // Starting from the other cycle, so that the write is a change the library must see.
+    QVERIFY(vemo::test::publishHourFormat(expected == QLatin1String("EHm") ? "12" : "24"));
+    QVERIFY(vemo::test::publishHourFormat(hourFormat));
+    QCOMPARE(ClockPattern::apply(QStringLiteral("Ejm"), ClockFormat::SystemDefault), expected);
+    QCOMPARE(ClockPattern::apply(QStringLiteral("jj 'j'"), ClockFormat::SystemDefault),
+             expected == QLatin1String("EHm") ? QStringLiteral("HH 'H'") : QStringLiteral("hh 'h'"));
+}
+#endif
 
 VEMO_TEST_MAIN(TestClockPattern)
 #include "tst_clockpattern.moc"
