@@ -1,4 +1,5 @@
 #include "customdateformatter_p.h"
+#include "icureference.h"
 #include "timezonesetting_p.h"
 #include "testmain.h"
 
@@ -8,40 +9,13 @@
 #include <QtCore/QMetaProperty>
 #include <QtTest/QtTest>
 
-#include <unicode/dtptngen.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-
-#include <memory>
-#include <string>
-
 using namespace vemo::utility::i18n;
 using vemo::test::MessageCapture;
 using vemo::test::ScopedLocale;
 using vemo::test::ScopedTimeZone;
+using vemo::test::IcuReference::skeletonText;
 
 namespace {
-
-// What ICU itself gives for a skeleton in a locale (Gregorian calendar), showing the wall-clock
-// fields of the date-time.
-QString icuText(const QString &locale, const QString &skeleton, const QDateTime &dateTime)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale icuLocale = icu::Locale::createFromName(QLocale(locale).bcp47Name().toUtf8().constData());
-    icuLocale.setKeywordValue("calendar", "gregorian", status);
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(icuLocale, status));
-    const icu::UnicodeString pattern = generator->getBestPattern(
-        icu::UnicodeString(reinterpret_cast<const UChar *>(skeleton.utf16()), skeleton.size()), status);
-    icu::SimpleDateFormat format(pattern, icuLocale, status);
-    format.setTimeZone(*icu::TimeZone::getGMT());
-    const QDateTime fields(dateTime.date(), dateTime.time(), Qt::UTC);
-    icu::UnicodeString text;
-    format.format(static_cast<UDate>(fields.toMSecsSinceEpoch()), text);
-    std::string utf8;
-    text.toUTF8String(utf8);
-    return U_SUCCESS(status) ? QString::fromStdString(utf8) : QStringLiteral("<ICU failed>");
-}
 
 QString invokeFormat(QObject *formatter, const QDateTime &dateTime)
 {
@@ -154,7 +128,7 @@ void TestCustomDateFormatter::formatsLikeIcu()
     ScopedLocale scoped(locale);
     CustomDateFormatter formatter(skeleton);
     QVERIFY(formatter.isValid());
-    QCOMPARE(formatter.format(sample), icuText(locale, skeleton, sample));
+    QCOMPARE(formatter.format(sample), skeletonText(locale, skeleton, sample));
 }
 
 // Without the device setting the clock is 12-hour: "H" and "h" both give the 12-hour field, in
@@ -180,7 +154,7 @@ void TestCustomDateFormatter::hourFollowsTwelveHourDeviceDefault()
 
     ScopedLocale scoped(locale);
     CustomDateFormatter formatter(skeleton);
-    QCOMPARE(formatter.format(sample), icuText(locale, asIcuSkeleton, sample));
+    QCOMPARE(formatter.format(sample), skeletonText(locale, asIcuSkeleton, sample));
     QCOMPARE(formatter.skeleton(), skeleton);
 }
 

@@ -1,5 +1,6 @@
 #include "customdateformatter_p.h"
 #include "devicesettingsfixture.h"
+#include "icureference.h"
 #include "testmain.h"
 #include "timezonesetting_p.h"
 
@@ -8,49 +9,15 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
-#include <unicode/dtptngen.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-
-#include <memory>
-#include <string>
-
 using namespace vemo::utility::i18n;
 using vemo::test::ScopedLocale;
 using vemo::test::ScopedTimeZone;
+using vemo::test::IcuReference::skeletonText;
 using vemo::test::publishHourFormat;
 using vemo::test::publishTimeZone;
 using vemo::test::settingsTimeout;
 
 namespace {
-
-// What ICU itself gives for a skeleton in a locale (Gregorian calendar): with no zone, the
-// wall-clock fields of the date-time; with a zone, the instant it denotes, in that zone.
-QString icuText(const QString &locale, const QString &skeleton, const QDateTime &dateTime,
-                const char *zone = nullptr)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale icuLocale = icu::Locale::createFromName(QLocale(locale).bcp47Name().toUtf8().constData());
-    icuLocale.setKeywordValue("calendar", "gregorian", status);
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(icuLocale, status));
-    const icu::UnicodeString pattern = generator->getBestPattern(
-        icu::UnicodeString(reinterpret_cast<const UChar *>(skeleton.utf16()), skeleton.size()), status);
-    icu::SimpleDateFormat format(pattern, icuLocale, status);
-    UDate instant = 0;
-    if (zone) {
-        format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone)));
-        instant = static_cast<UDate>(dateTime.toMSecsSinceEpoch());
-    } else {
-        format.setTimeZone(*icu::TimeZone::getGMT());
-        instant = static_cast<UDate>(QDateTime(dateTime.date(), dateTime.time(), Qt::UTC).toMSecsSinceEpoch());
-    }
-    icu::UnicodeString text;
-    format.format(instant, text);
-    std::string utf8;
-    text.toUTF8String(utf8);
-    return U_SUCCESS(status) ? QString::fromStdString(utf8) : QStringLiteral("<ICU failed>");
-}
 
 const QDateTime sample(QDate(2027, 6, 20), QTime(21, 5, 9));
 
@@ -128,7 +95,7 @@ void TestCustomDateFormatterDevice::hourFollowsDevice()
     ScopedLocale scoped(locale);
     CustomDateFormatter formatter(skeleton);
     QVERIFY(formatter.isValid());
-    QCOMPARE(formatter.format(sample), icuText(locale, asIcuSkeleton, sample));
+    QCOMPARE(formatter.format(sample), skeletonText(locale, asIcuSkeleton, sample));
     QCOMPARE(formatter.skeleton(), skeleton);
 
     CustomDateFormatterPrivate d(skeleton);
@@ -154,9 +121,9 @@ void TestCustomDateFormatterDevice::rebuiltOnClockChange()
     CustomDateFormatter twelve(QStringLiteral("hm"));
     CustomDateFormatter twentyFour(QStringLiteral("Hm"));
     CustomDateFormatter localeHour(QStringLiteral("jm"));
-    const QString twelveHourText = icuText(locale, QStringLiteral("hm"), sample);
-    const QString twentyFourHourText = icuText(locale, QStringLiteral("Hm"), sample);
-    const QString localeText = icuText(locale, QStringLiteral("jm"), sample);
+    const QString twelveHourText = skeletonText(locale, QStringLiteral("hm"), sample);
+    const QString twentyFourHourText = skeletonText(locale, QStringLiteral("Hm"), sample);
+    const QString localeText = skeletonText(locale, QStringLiteral("jm"), sample);
     QCOMPARE(twelve.format(sample), twelveHourText);
     QCOMPARE(twentyFour.format(sample), twelveHourText);
     QCOMPARE(localeHour.format(sample), localeText);
@@ -220,11 +187,11 @@ void TestCustomDateFormatterDevice::deviceZone()
 
     for (const QString &skeleton : {QStringLiteral("Hmz"), QStringLiteral("yMdHmv")}) {
         CustomDateFormatter formatter(skeleton);
-        QCOMPARE(formatter.format(instant), icuText(locale, skeleton, instant, "Europe/Berlin"));
+        QCOMPARE(formatter.format(instant), skeletonText(locale, skeleton, instant, "Europe/Berlin"));
     }
     for (const QString &skeleton : {QStringLiteral("Hm"), QStringLiteral("yMdHm")}) {
         CustomDateFormatter formatter(skeleton);
-        QCOMPARE(formatter.format(instant), icuText(locale, skeleton, instant));
+        QCOMPARE(formatter.format(instant), skeletonText(locale, skeleton, instant));
     }
 }
 
@@ -236,12 +203,12 @@ void TestCustomDateFormatterDevice::zoneChangeFollowed()
     const QDateTime noonUtc(QDate(2013, 5, 6), QTime(12, 0), Qt::UTC);
     CustomDateFormatter formatter(QStringLiteral("Hmz"));
     const QString berlin = formatter.format(noonUtc);
-    QCOMPARE(berlin, icuText(QStringLiteral("en_US"), QStringLiteral("Hmz"), noonUtc, "Europe/Berlin"));
+    QCOMPARE(berlin, skeletonText(QStringLiteral("en_US"), QStringLiteral("Hmz"), noonUtc, "Europe/Berlin"));
     QVERIFY(berlin.startsWith(QStringLiteral("14:00")));
 
     QVERIFY(publishTimeZone("Asia/Tokyo"));
     const QString tokyo = formatter.format(noonUtc);
-    QCOMPARE(tokyo, icuText(QStringLiteral("en_US"), QStringLiteral("Hmz"), noonUtc, "Asia/Tokyo"));
+    QCOMPARE(tokyo, skeletonText(QStringLiteral("en_US"), QStringLiteral("Hmz"), noonUtc, "Asia/Tokyo"));
     QVERIFY(tokyo.startsWith(QStringLiteral("21:00")));
 }
 

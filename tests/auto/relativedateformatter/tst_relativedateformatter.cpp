@@ -1,3 +1,4 @@
+#include "icureference.h"
 #include "metaobjectmembers.h"
 #include "testmain.h"
 
@@ -7,111 +8,16 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
-#include <unicode/dtptngen.h>
-#include <unicode/reldatefmt.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-
 #include <functional>
-#include <memory>
-#include <string>
 
 using namespace vemo::utility::i18n;
 using vemo::test::MessageCapture;
 using vemo::test::ScopedLocale;
+using namespace vemo::test::IcuReference;
 
 Q_DECLARE_METATYPE(vemo::utility::i18n::ClockFormat::Type)
 
 namespace {
-
-// Expected texts are composed from ICU's own data: its best pattern for a skeleton, its relative
-// date-time formatter's phrases, its date formatter.
-
-icu::Locale icuLocale(const QString &locale)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale result = icu::Locale::createFromName(QLocale(locale).bcp47Name().toUtf8().constData());
-    result.setKeywordValue("calendar", "gregorian", status);
-    return result;
-}
-
-QString fromIcu(const icu::UnicodeString &text)
-{
-    std::string utf8;
-    text.toUTF8String(utf8);
-    return QString::fromStdString(utf8);
-}
-
-icu::UnicodeString toIcu(const QString &text)
-{
-    return icu::UnicodeString::fromUTF8(text.toStdString());
-}
-
-QString bestPattern(const QString &locale, const QString &skeleton)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(icuLocale(locale), status));
-    return fromIcu(generator->getBestPattern(toIcu(skeleton), status));
-}
-
-QString formatPattern(const QString &locale, const QString &pattern, const QDateTime &dateTime)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(toIcu(pattern), icuLocale(locale), status);
-    format.setTimeZone(*icu::TimeZone::getGMT());
-    icu::UnicodeString text;
-    format.format(static_cast<UDate>(QDateTime(dateTime.date(), dateTime.time(), Qt::UTC).toMSecsSinceEpoch()), text);
-    return fromIcu(text);
-}
-
-QString skeletonText(const QString &locale, const QString &skeleton, const QDateTime &dateTime)
-{
-    return formatPattern(locale, bestPattern(locale, skeleton), dateTime);
-}
-
-QString relativePhrase(const QString &locale, int value, UDateRelativeUnit unit)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    icu::RelativeDateTimeFormatter formatter(icuLocale(locale), status);
-    icu::UnicodeString text;
-    formatter.format(qAbs(value), value < 0 ? UDAT_DIRECTION_LAST : UDAT_DIRECTION_NEXT, unit, text, status);
-    return fromIcu(text);
-}
-
-QString namedDay(const QString &locale, int offset)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    icu::RelativeDateTimeFormatter formatter(icuLocale(locale), status);
-    icu::UnicodeString text;
-    const UDateDirection direction = offset < 0 ? UDAT_DIRECTION_LAST
-                                     : offset > 0 ? UDAT_DIRECTION_NEXT : UDAT_DIRECTION_THIS;
-    formatter.format(direction, UDAT_ABSOLUTE_DAY, text, status);
-    return fromIcu(text);
-}
-
-// The locale's pattern for the skeleton with its weekday letters replaced by the phrase.
-QString namedDayText(const QString &locale, const QString &skeleton, int offset, const QDateTime &dateTime)
-{
-    const QString pattern = bestPattern(locale, skeleton);
-    QString result;
-    bool quoted = false;
-    bool inserted = false;
-    for (const QChar c : pattern) {
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        if (!quoted && (c == QLatin1Char('E') || c == QLatin1Char('e') || c == QLatin1Char('c'))) {
-            if (!inserted) {
-                QString phrase = namedDay(locale, offset);
-                result += QLatin1Char('\'') + phrase.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-                inserted = true;
-            }
-            continue;
-        }
-        result += c;
-    }
-    return formatPattern(locale, result, dateTime);
-}
 
 // The anchor of every test: Sunday, 20 June 2027, 10:00.
 const QDateTime anchor(QDate(2027, 6, 20), QTime(10, 0));
@@ -462,6 +368,11 @@ void TestRelativeDateFormatter::scriptingUse()
     QCOMPARE(formatter.property("type").toInt(), 2);
     QCOMPARE(changed.count(), 4);
 
+    // The new type is anchored at the moment it was made, which may still be the current
+    // millisecond; only a later moment is a change.
+    const QDateTime typeChanged = QDateTime::currentDateTime();
+    while (QDateTime::currentDateTime() <= typeChanged) {
+    }
     QVERIFY(QMetaObject::invokeMethod(&formatter, "applyCurrentTimeAsAnchor"));
     QCOMPARE(changed.count(), 5);
 }
