@@ -64,13 +64,21 @@ QString CustomDateFormatter::format(const QDateTime &dateTime) const
 
     UDate instant;
     if (d->skeletonHasTimeZone()) {
-        // An identifier ICU does not know (an empty one, where the device has no setting) gives
-        // ICU's "Etc/Unknown" zone, which behaves as GMT.
-        d->formatter->adoptTimeZone(
-            icu::TimeZone::createTimeZone(toUnicodeString(TimeZoneSetting::timeZoneId())));
+        // The device zone is read on every call; the formatter gets a new zone only when the
+        // identifier differs from the one it has. An identifier ICU does not know (an empty one,
+        // where the device has no setting) gives ICU's "Etc/Unknown" zone, which behaves as GMT.
+        const QString zoneId = TimeZoneSetting::timeZoneId();
+        if (d->zone != CustomDateFormatterPrivate::Zone::Device || d->zoneId != zoneId) {
+            d->formatter->adoptTimeZone(icu::TimeZone::createTimeZone(toUnicodeString(zoneId)));
+            d->zone = CustomDateFormatterPrivate::Zone::Device;
+            d->zoneId = zoneId;
+        }
         instant = static_cast<UDate>(dateTime.toMSecsSinceEpoch());
     } else {
-        d->formatter->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+        if (d->zone != CustomDateFormatterPrivate::Zone::Gmt) {
+            d->formatter->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+            d->zone = CustomDateFormatterPrivate::Zone::Gmt;
+        }
         instant = wallClockDate(dateTime);
     }
 

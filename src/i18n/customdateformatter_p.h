@@ -15,7 +15,8 @@ namespace vemo {
 namespace utility {
 namespace i18n {
 
-// The working part of CustomDateFormatter: the cached ICU formatter and the clock watcher.
+// The working part of CustomDateFormatter: the cached ICU formatter and the clock watcher. A
+// rebuild copies its formatter from the library's caches of patterns and formats.
 // A QObject only so that it can own the slot that rebuilds on a clock change.
 //
 // Invariant: the object is valid exactly while `formatter` is set; a rebuild that fails leaves
@@ -42,6 +43,12 @@ public:
     mutable QLocale locale;
     mutable QScopedPointer<ClockSetting> clockSetting;
     mutable QScopedPointer<icu::SimpleDateFormat> formatter;
+
+    // The zone the formatter was last given, so that format() replaces it only when it changes:
+    // none yet (a new formatter), GMT, or the device zone of that identifier.
+    enum class Zone { Unset, Gmt, Device };
+    mutable Zone zone = Zone::Unset;
+    mutable QString zoneId;
 
 private Q_SLOTS:
     void onClockFormatChange();

@@ -1,11 +1,12 @@
 #include "customdateformatter_p.h"
 
+#include "dateformatcache_p.h"
 #include "locale_p.h"
+#include "patterngeneratorcache_p.h"
 #include "unicodestring_p.h"
 
 #include <QtCore/QDebug>
 
-#include <unicode/dtptngen.h>
 #include <unicode/errorcode.h>
 
 #include <memory>
@@ -40,8 +41,8 @@ void CustomDateFormatterPrivate::updateFormatter() const
     const icu::Locale icuLocale = Locale::toICU(locale);
     icu::ErrorCode status;
 
-    QScopedPointer<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(icuLocale, status));
+    const std::shared_ptr<SharedPatternGenerator> generator =
+        PatternGeneratorCache::generator(icuLocale, status);
     if (status.isFailure()) {
         qWarning() << "Error in calling"
                    << "icu::DateTimePatternGenerator::createInstance( const icu::Locale &, UErrorCode & )"
@@ -52,7 +53,10 @@ void CustomDateFormatterPrivate::updateFormatter() const
 
     installClockFormatIfNeeded(true);
 
-    const icu::UnicodeString pattern = generator->getBestPattern(icuSkeleton(), status);
+    const icu::UnicodeString skeletonText = icuSkeleton();
+    icu::UnicodeString pattern;
+    if (!PatternGeneratorCache::findPattern(icuLocale, skeletonText, &pattern))
+        pattern = generator->bestPattern(skeletonText, status);
     if (status.isFailure()) {
         qWarning() << "Error in calling"
                    << "icu::DateTimePatternGenerator::getBestPattern( const icu::UnicodeString &, UErrorCode & )"
@@ -61,7 +65,7 @@ void CustomDateFormatterPrivate::updateFormatter() const
         return;
     }
 
-    std::unique_ptr<icu::SimpleDateFormat> rebuilt(new icu::SimpleDateFormat(pattern, icuLocale, status));
+    const std::shared_ptr<const SharedDateFormat> shared = DateFormatCache::format(icuLocale, pattern, status);
     if (status.isFailure()) {
         qWarning() << "Error in calling"
                    << "icu::SimpleDateFormat::SimpleDateFormat( const icu::UnicodeString &, const "
@@ -70,7 +74,8 @@ void CustomDateFormatterPrivate::updateFormatter() const
         qWarning() << Q_FUNC_INFO << "could not instantiate the date format";
         return;
     }
-    formatter.reset(rebuilt.release());
+    formatter.reset(shared->clone().release());
+    zone = Zone::Unset;
 }
 
 void CustomDateFormatterPrivate::installClockFormatIfNeeded(bool install) const

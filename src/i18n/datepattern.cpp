@@ -1,17 +1,14 @@
 #include "datepattern_p.h"
 
+#include "dateformatcache_p.h"
 #include "locale_p.h"
+#include "patterngeneratorcache_p.h"
 #include "unicodestring_p.h"
 #include "wallclock_p.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QScopedPointer>
 
-#include <unicode/dtptngen.h>
 #include <unicode/errorcode.h>
-#include <unicode/fmtable.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
 
 namespace vemo {
 namespace utility {
@@ -21,9 +18,14 @@ QString DatePattern::patternFromSkeleton(const QString &skeleton, const QLocale 
 {
     icu::ErrorCode status;
     const icu::Locale icuLocale = Locale::toICU(locale);
+    const icu::UnicodeString icuSkeleton = toUnicodeString(skeleton);
 
-    QScopedPointer<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(icuLocale, status));
+    icu::UnicodeString cached;
+    if (PatternGeneratorCache::findPattern(icuLocale, icuSkeleton, &cached))
+        return toQString(cached);
+
+    const std::shared_ptr<SharedPatternGenerator> generator =
+        PatternGeneratorCache::generator(icuLocale, status);
     if (status.isFailure()) {
         qWarning() << "Error in calling icu::DateTimePatternGenerator::createInstance( const "
                       "icu::Locale &, UErrorCode & ):"
@@ -31,14 +33,14 @@ QString DatePattern::patternFromSkeleton(const QString &skeleton, const QLocale 
         qDebug() << Q_FUNC_INFO << "could not instantiate icu::DateTimePatternGenerator";
         return QString();
     }
-    if (generator.isNull()) {
+    if (!generator) {
         qWarning() << "icu::DateTimePatternGenerator::createInstance( const icu::Locale &, "
                       "UErrorCode & ) returned a NULL pointer without setting an error code!";
         qDebug() << Q_FUNC_INFO << "could not instantiate icu::DateTimePatternGenerator";
         return QString();
     }
 
-    const icu::UnicodeString pattern = generator->getBestPattern(toUnicodeString(skeleton), status);
+    const icu::UnicodeString pattern = generator->bestPattern(icuSkeleton, status);
     if (status.isFailure()) {
         qWarning() << "Error in calling icu::DateTimePatternGenerator::getBestPattern( const "
                       "icu::UnicodeString &, UErrorCode & ):"
@@ -58,11 +60,9 @@ QString DatePattern::formatFromPattern(const QString &pattern, const QDateTime &
     }
 
     icu::ErrorCode status;
-    const icu::UnicodeString icuPattern = toUnicodeString(pattern);
     const icu::Locale icuLocale = Locale::toICU(locale);
-
-    QScopedPointer<icu::SimpleDateFormat> formatter(
-        new icu::SimpleDateFormat(icuPattern, icuLocale, status));
+    const std::shared_ptr<const SharedDateFormat> formatter =
+        DateFormatCache::format(icuLocale, toUnicodeString(pattern), status);
     if (status.isFailure()) {
         qWarning() << "Error in calling icu::SimpleDateFormat::SimpleDateFormat( const "
                       "icu::UnicodeString &, const icu::Locale &, UErrorCode & ):"
@@ -70,11 +70,7 @@ QString DatePattern::formatFromPattern(const QString &pattern, const QDateTime &
         qWarning() << Q_FUNC_INFO << "could not instantiate date formatter";
         return QString();
     }
-    formatter->adoptTimeZone(icu::TimeZone::getGMT()->clone());
-
-    icu::UnicodeString output;
-    formatter->format(icu::Formattable(wallClockDate(dateTime), icu::Formattable::kIsDate), output,
-                      status);
+    const icu::UnicodeString output = formatter->format(wallClockDate(dateTime), status);
     if (status.isFailure()) {
         qWarning() << "Error in calling icu::SimpleDateFormat::format( UDate, icu::UnicodeString "
                       "&, UErrorCode & ):"
@@ -83,6 +79,18 @@ QString DatePattern::formatFromPattern(const QString &pattern, const QDateTime &
         return QString();
     }
     return toQString(output);
+}
+
+bool DatePattern::formatWith(const SharedDateFormat &formatter, const QDateTime &dateTime, QString *text)
+{
+    if (!dateTime.isValid())
+        return false;
+    icu::ErrorCode status;
+    const icu::UnicodeString output = formatter.format(wallClockDate(dateTime), status);
+    if (status.isFailure())
+        return false;
+    *text = toQString(output);
+    return true;
 }
 
 } // namespace i18n

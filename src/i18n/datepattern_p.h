@@ -9,9 +9,10 @@ namespace vemo {
 namespace utility {
 namespace i18n {
 
-// Skeletons to ICU patterns, and ICU patterns to text. Both functions build their ICU objects on
-// every call and keep nothing, so callers resolve a skeleton once per locale or clock change and
-// keep the pattern.
+class SharedDateFormat;
+
+// Skeletons to ICU patterns, and ICU patterns to text. The ICU objects behind both come from
+// process-wide caches, so repeated calls are cheap; failures are reported on every call.
 namespace DatePattern {
 
 // The locale's best ICU pattern for an ICU skeleton ("MMMd" -> "MMM d" in en_US), in ICU's pattern
@@ -22,6 +23,11 @@ QString patternFromSkeleton(const QString &skeleton, const QLocale &locale);
 // holds, whatever its time spec and the host's zone; zone fields show GMT. An invalid date-time
 // or a pattern ICU rejects gives a null QString.
 QString formatFromPattern(const QString &pattern, const QDateTime &dateTime, const QLocale &locale);
+
+// The text formatFromPattern() gives with the format it would use, for callers that keep the
+// format. False, logging nothing, for an invalid date-time or an ICU failure; formatFromPattern()
+// then gives the result and reports it.
+bool formatWith(const SharedDateFormat &formatter, const QDateTime &dateTime, QString *text);
 
 } // namespace DatePattern
 

@@ -1,5 +1,8 @@
 #include "locale_p.h"
 
+#include "localecache_p.h"
+#include "logtally_p.h"
+
 #include <QtCore/QDebug>
 
 #include <unicode/errorcode.h>
@@ -14,9 +17,9 @@ namespace i18n {
 
 namespace {
 
-icu::Locale fromBcp47(const QLocale &locale)
+icu::Locale fromBcp47(const QString &name)
 {
-    return icu::Locale::createFromName(locale.bcp47Name().toUtf8().constData());
+    return icu::Locale::createFromName(name.toUtf8().constData());
 }
 
 struct ResourceBundleCloser
@@ -80,31 +83,45 @@ QByteArray truncatedName(QByteArray localeName)
 
 icu::Locale Locale::toICU(const QLocale &locale)
 {
-    icu::Locale icuLocale = fromBcp47(locale);
+    const QString name = locale.bcp47Name();
+    icu::Locale icuLocale;
+    if (LocaleCache::find(name, &icuLocale))
+        return icuLocale;
+    icuLocale = fromBcp47(name);
     icu::ErrorCode status;
     icuLocale.setKeywordValue("calendar", "gregorian", status);
     if (status.isFailure()) {
+        LogTally::note();
         qWarning() << "Error in calling"
                    << "icu::Locale::setKeywordValue( const char *, const char *, UErrorCode & )"
                    << ":" << status.errorName();
         qWarning() << Q_FUNC_INFO << "could not set gregorian calendar on" << icuLocale.getName()
                    << "locale";
+        return icuLocale;
     }
+    LocaleCache::insert(name, icuLocale);
     return icuLocale;
 }
 
 icu::Locale getICULocale(const QLocale &locale)
 {
-    icu::Locale icuLocale = fromBcp47(locale);
+    const QString name = locale.bcp47Name();
+    icu::Locale icuLocale;
+    if (LocaleCache::find(name, &icuLocale))
+        return icuLocale;
+    icuLocale = fromBcp47(name);
     icu::ErrorCode status;
     icuLocale.setKeywordValue("calendar", "gregorian", status);
     if (status.isFailure()) {
+        LogTally::note();
         qWarning() << "Error in calling icu::Locale::setKeywordValue( const char *, const char *, "
                       "UErrorCode & ):"
                    << status.errorName();
         qWarning() << "vemo::utility::i18n::getICULocale could not set gregorian calendar on"
                    << icuLocale.getName() << "locale";
+        return icuLocale;
     }
+    LocaleCache::insert(name, icuLocale);
     return icuLocale;
 }
 

@@ -1,5 +1,6 @@
 #include "numericresourceaccessor_p.h"
 
+#include "logtally_p.h"
 #include "unicodestring_p.h"
 
 #include <QtCore/QDebug>
@@ -30,6 +31,7 @@ bool NumericResourceAccessor::acceptTable(const icu::ResourceBundle &table)
             table.getStringEx(QByteArray::number(number).constData(), status);
         if (status.isFailure()) {
             if (status.get() != U_MISSING_RESOURCE_ERROR) {
+                LogTally::note();
                 qWarning() << "Error in calling"
                            << "icu::ResourceBundle::getStringEx( const char *, UErrorCode & )"
                            << ":" << status.errorName();

@@ -1,9 +1,9 @@
 #include <vemo/utility/i18n/percentagestring.h>
 
 #include "locale_p.h"
+#include "percentformatcache_p.h"
 
 #include <unicode/bytestream.h>
-#include <unicode/numfmt.h>
 
 #include <memory>
 #include <string>
@@ -15,17 +15,12 @@ namespace i18n {
 QString toPercentageString(const QLocale &locale, double value, int maxFractionDigits,
                            int minFractionDigits)
 {
-    icu::UnicodeString text;
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::NumberFormat> format(
-        icu::NumberFormat::createPercentInstance(getICULocale(locale), status));
+    const std::shared_ptr<const SharedPercentFormat> format =
+        PercentFormatCache::format(getICULocale(locale), maxFractionDigits, minFractionDigits, status);
     if (U_FAILURE(status) || !format)
         return QString();
-
-    // The maximum goes last: ICU lowers the minimum to a smaller maximum, so the maximum wins.
-    format->setMinimumFractionDigits(minFractionDigits);
-    format->setMaximumFractionDigits(maxFractionDigits);
-    format->format(value, text);
+    const icu::UnicodeString text = format->format(value);
 
     std::string utf8;
     icu::StringByteSink<std::string> sink(&utf8);

@@ -1,6 +1,7 @@
 #include "pluralresourceaccessor_p.h"
 
 #include "locale_p.h"
+#include "logtally_p.h"
 #include "unicodestring_p.h"
 
 #include <QtCore/QDebug>
@@ -26,10 +27,12 @@ void checkCreated(const char *caller, const void *created, icu::ErrorCode &statu
                   const char *message)
 {
     if (status.isFailure()) {
+        LogTally::note();
         qCritical() << "Error in calling" << call << ":" << status.errorName();
         qCritical() << caller << message;
         status.reset();
     } else if (!created) {
+        LogTally::note();
         qWarning() << call << "returned a NULL pointer without setting an error code!";
         qWarning() << caller << message;
     }

@@ -1,5 +1,6 @@
 #include "relativedate_p.h"
 
+#include "measurecalendars_p.h"
 #include "wallclock_p.h"
 
 #include <QtCore/QDebug>
@@ -31,6 +32,21 @@ int indexOfUnquoted(const QString &text, const QChar &ch, int from, Qt::CaseSens
             return -1;
         from = idx + 1;
     }
+}
+
+QString elementLetters(RelativeDateElement::Type type)
+{
+    switch (type) {
+    case RelativeDateElement::Minutes:
+        return QStringLiteral("m");
+    case RelativeDateElement::Hours:
+        return QStringLiteral("hHkK");
+    case RelativeDateElement::NamedDays:
+        return QStringLiteral("eEc");
+    case RelativeDateElement::Years:
+        return QStringLiteral("yY");
+    }
+    return QString();
 }
 
 // ICU's default locale follows the process environment and, with it, the calendar system
@@ -91,15 +107,91 @@ bool setCalendarTime(const char *caller, icu::Calendar &calendar, const QDateTim
     return true;
 }
 
-// A calendar in the GMT zone, set to the time base of dateTime; it copies the zone.
-std::unique_ptr<icu::Calendar> calendarAt(const char *caller, const icu::TimeZone &zone,
-                                          const QDateTime &dateTime, icu::ErrorCode &status)
+// The thread's calendar of the slot, or else a new one in the GMT zone that is kept; null when
+// it cannot be made. The zone is cloned on first need and copied by the calendar.
+icu::Calendar *keptCalendar(const char *caller, MeasureCalendars &calendars, MeasureCalendars::Slot slot,
+                            std::unique_ptr<icu::TimeZone> &zone, icu::ErrorCode &status)
 {
+    if (icu::Calendar *kept = calendars.find(slot))
+        return kept;
+    if (!zone) {
+        zone = cloneGmt(caller);
+        if (!zone)
+            return nullptr;
+    }
     std::unique_ptr<icu::Calendar> calendar = checkedCalendar(
-        caller, icu::Calendar::createInstance(zone, gregorianDefaultLocale(), status), status);
-    if (!calendar || !setCalendarTime(caller, *calendar, dateTime, status))
+        caller, icu::Calendar::createInstance(*zone, gregorianDefaultLocale(), status), status);
+    if (!calendar)
         return nullptr;
+    return calendars.keep(slot, std::move(calendar));
+}
+
+// The slot's calendar set to the time base of dateTime. A calendar already set to that time is
+// left as it is, with the fields it has computed.
+icu::Calendar *calendarAt(const char *caller, MeasureCalendars &calendars, MeasureCalendars::Slot slot,
+                          std::unique_ptr<icu::TimeZone> &zone, const QDateTime &dateTime,
+                          icu::ErrorCode &status)
+{
+    icu::Calendar *calendar = keptCalendar(caller, calendars, slot, zone, status);
+    if (!calendar)
+        return nullptr;
+    const UDate date = wallClockDate(dateTime);
+    if (calendars.isSetTo(slot, date))
+        return calendar;
+    calendars.forgetDate(slot);
+    if (!setCalendarTime(caller, *calendar, dateTime, status))
+        return nullptr;
+    calendars.setTo(slot, date);
     return calendar;
+}
+
+// The length of a unit that is always the same number of milliseconds in the GMT zone, where
+// ICU's add() moves the time by exactly that much per unit; 0 for the others.
+qint64 fixedUnitLength(RelativeDateElement::Type type)
+{
+    switch (type) {
+    case RelativeDateElement::Minutes:
+        return 60 * 1000;
+    case RelativeDateElement::Hours:
+        return 60 * 60 * 1000;
+    case RelativeDateElement::NamedDays:
+        return 24 * 60 * 60 * 1000;
+    case RelativeDateElement::Years:
+        break;
+    }
+    return 0;
+}
+
+// The next larger unit of a remainder count, as difference() counts it off.
+RelativeDateElement::Type largerElement(RelativeDateElement::Type type)
+{
+    return type == RelativeDateElement::Minutes ? RelativeDateElement::Hours : RelativeDateElement::NamedDays;
+}
+
+// difference() without a calendar, for fixed-length units (minutes and hours, and days without
+// the month remainder). Calendar::fieldDifference() searches for the largest count whose
+// addition does not pass the target, which for such units is the millisecond distance divided
+// by the unit, truncated toward zero. The shortcut is taken only well inside the range where
+// ICU's search works exactly: times within about 30,000 years of 1970, whose millisecond values
+// doubles hold exactly, and counts far below the 2^31 at which the search gives up.
+bool directDifference(UDate start, UDate target, RelativeDateElement::Type type, bool remainderOnly,
+                      int *count)
+{
+    constexpr double timeLimit = 1e15;
+    constexpr qint64 countLimit = qint64(1) << 30;
+    const qint64 unit = fixedUnitLength(type);
+    if (unit == 0 || (remainderOnly && type == RelativeDateElement::NamedDays))
+        return false;
+    if (!(start > -timeLimit && start < timeLimit && target > -timeLimit && target < timeLimit))
+        return false;
+    qint64 distance = qint64(target) - qint64(start);
+    if (remainderOnly)
+        distance %= fixedUnitLength(largerElement(type));
+    const qint64 units = distance / unit;
+    if (units >= countLimit || units <= -countLimit)
+        return false;
+    *count = int(units);
+    return true;
 }
 
 } // namespace
@@ -150,18 +242,19 @@ bool RelativeDate::offsetIsAbsolute(RelativeDateElement::Type type)
 
 QString RelativeDate::characters(RelativeDateElement::Type type)
 {
-    switch (type) {
-    case RelativeDateElement::Minutes:
-        return QStringLiteral("m");
-    case RelativeDateElement::Hours:
-        return QStringLiteral("hHkK");
-    case RelativeDateElement::NamedDays:
-        return QStringLiteral("eEc");
-    case RelativeDateElement::Years:
-        return QStringLiteral("yY");
+    const QString letters = elementLetters(type);
+    if (letters.isNull())
+        qCritical() << Q_FUNC_INFO << "called with invalid element type: " << static_cast<int>(type);
+    return letters;
+}
+
+bool RelativeDate::containsElement(const QString &format, RelativeDateElement::Type type)
+{
+    for (const QChar letter : elementLetters(type)) {
+        if (indexOfUnquoted(format, letter, 0, Qt::CaseSensitive) != -1)
+            return true;
     }
-    qCritical() << Q_FUNC_INFO << "called with invalid element type: " << static_cast<int>(type);
-    return QString();
+    return false;
 }
 
 QString RelativeDate::apply(const QString &format, RelativeDateElement::Type type,
@@ -217,13 +310,14 @@ int RelativeDate::offset(const QDateTime &anchorTime, const QDateTime &dateTime,
     }
 
     icu::ErrorCode status;
-    const std::unique_ptr<icu::TimeZone> zone = cloneGmt(Q_FUNC_INFO);
-    if (!zone)
-        return 0;
-    const std::unique_ptr<icu::Calendar> calendarA = calendarAt(Q_FUNC_INFO, *zone, anchorTime, status);
+    std::unique_ptr<icu::TimeZone> zone;
+    MeasureCalendars &calendars = MeasureCalendars::forThisThread();
+    icu::Calendar *const calendarA =
+        calendarAt(Q_FUNC_INFO, calendars, MeasureCalendars::Anchor, zone, anchorTime, status);
     if (!calendarA)
         return 0;
-    const std::unique_ptr<icu::Calendar> calendarB = calendarAt(Q_FUNC_INFO, *zone, dateTime, status);
+    icu::Calendar *const calendarB =
+        calendarAt(Q_FUNC_INFO, calendars, MeasureCalendars::Other, zone, dateTime, status);
     if (!calendarB)
         return 0;
 
@@ -258,16 +352,18 @@ int RelativeDate::difference(const QDateTime &anchorTime, const QDateTime &dateT
     }
 
     icu::ErrorCode status;
-    std::unique_ptr<icu::TimeZone> zone = cloneGmt(Q_FUNC_INFO);
-    if (!zone)
-        return 0;
-    // This overload adopts the zone, also when it fails.
-    const std::unique_ptr<icu::Calendar> calendar = checkedCalendar(
-        Q_FUNC_INFO, icu::Calendar::createInstance(zone.release(), gregorianDefaultLocale(), status),
-        status);
-    if (!calendar || !setCalendarTime(Q_FUNC_INFO, *calendar, anchorTime, status))
+    std::unique_ptr<icu::TimeZone> zone;
+    // The counting calendar moves, so it is set to the anchor on every call that counts on it.
+    icu::Calendar *const calendar = keptCalendar(Q_FUNC_INFO, MeasureCalendars::forThisThread(),
+                                                 MeasureCalendars::Counter, zone, status);
+    if (!calendar)
         return 0;
     const UDate when = wallClockDate(dateTime);
+    int directCount = 0;
+    const bool direct =
+        directDifference(wallClockDate(anchorTime), when, type, remainderOnly, &directCount);
+    if (!direct && !setCalendarTime(Q_FUNC_INFO, *calendar, anchorTime, status))
+        return 0;
 
     UCalendarDateFields unit;
     UCalendarDateFields larger;
@@ -292,6 +388,9 @@ int RelativeDate::difference(const QDateTime &anchorTime, const QDateTime &dateT
         qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
         return 0;
     }
+
+    if (direct)
+        return directCount;
 
     // fieldDifference moves the calendar on by the whole units it counted, so what the second
     // call counts is only the part below one larger unit. Eras do not move the calendar at all:

@@ -50,6 +50,10 @@ bool offsetIsAbsolute(RelativeDateElement::Type type);
 // hours), or a null QString for an invalid type.
 QString characters(RelativeDateElement::Type type);
 
+// Whether the ICU pattern holds an unquoted letter of the element, i.e. whether apply() finds
+// the element in it. Logs nothing, also for an invalid type, which gives false.
+bool containsElement(const QString &format, RelativeDateElement::Type type);
+
 // The ICU pattern with every unquoted letter of the element removed and elementString put in,
 // as quoted literal text, where the first letter found stood. Apostrophes in elementString are
 // escaped, so the result keeps its quoting balanced for later calls. A pattern without the

@@ -1,8 +1,13 @@
 #include "relativedatepattern_p.h"
 
 #include "clockpattern_p.h"
+#include "dateformatcache_p.h"
 #include "datepattern_p.h"
+#include "localecache_p.h"
+#include "logtally_p.h"
+#include "phrasecache_p.h"
 #include "resourceformatter_p.h"
+#include "unicodestring_p.h"
 
 #include <QtCore/QStringList>
 
@@ -48,6 +53,12 @@ RelativeDatePattern::~RelativeDatePattern() = default;
 void RelativeDatePattern::updatePattern()
 {
     pattern = DatePattern::patternFromSkeleton(ClockPattern::apply(skeleton, clockFormat), locale);
+    firstElementInPattern = !elements.isEmpty() && RelativeDate::containsElement(pattern, elements.first());
+    phraseSources.assign(std::size_t(elements.size()), nullptr);
+    appliedPhrase = QString();
+    appliedText = QString();
+    formatText = QString();
+    dateFormat.reset();
 }
 
 int RelativeDatePattern::measure(const QDateTime &dateTime, RelativeDateElement::Type element) const
@@ -59,26 +70,85 @@ int RelativeDatePattern::measure(const QDateTime &dateTime, RelativeDateElement:
     return RelativeDate::difference(anchorTime, dateTime, element, true);
 }
 
+bool RelativeDatePattern::phrase(int index, int value, QString *text) const
+{
+    const RelativeDateElement::Type element = elements.at(index);
+    std::shared_ptr<const CachedPhrases> &source = phraseSources[std::size_t(index)];
+    if (source && !source->isCurrent())
+        source.reset();
+    if (!source)
+        source = CachedPhrases::find(locale, element);
+    if (source) {
+        *text = source->format(value);
+        return true;
+    }
+
+    const quint64 linesBefore = LogTally::count();
+    std::unique_ptr<ResourceFormatter> formatter(new ResourceFormatter(locale, element));
+    if (!formatter->isValid())
+        return false;
+    const bool quiet = LogTally::count() == linesBefore;
+    *text = formatter->format(value);
+    source = CachedPhrases::keep(locale, element, std::move(formatter), quiet);
+    return true;
+}
+
+QString RelativeDatePattern::withFirstPhrase(const QString &phrase) const
+{
+    // With the element in the pattern and a phrase to put in, apply() logs nothing, so its last
+    // result can stand for the next call with the same phrase.
+    if (!firstElementInPattern || phrase.isEmpty())
+        return RelativeDate::apply(pattern, elements.first(), phrase);
+    if (phrase != appliedPhrase || appliedText.isNull()) {
+        appliedText = RelativeDate::apply(pattern, elements.first(), phrase);
+        appliedPhrase = phrase;
+    }
+    return appliedText;
+}
+
+QString RelativeDatePattern::formatted(const QString &text, const QDateTime &dateTime) const
+{
+    if (dateTime.isValid() && (!dateFormat || text != formatText)) {
+        dateFormat.reset();
+        icu::Locale icuLocale;
+        if (LocaleCache::find(locale.bcp47Name(), &icuLocale)) {
+            icu::ErrorCode status;
+            dateFormat = DateFormatCache::format(icuLocale, toUnicodeString(text), status);
+            formatText = text;
+        }
+    }
+    QString output;
+    if (dateFormat && DatePattern::formatWith(*dateFormat, dateTime, &output))
+        return output;
+    // The uncached path reports what went wrong.
+    return DatePattern::formatFromPattern(text, dateTime, locale);
+}
+
 QString RelativeDatePattern::format(const QDateTime &dateTime) const
 {
     QString text = pattern;
     QStringList phrases;
     bool everyPhraseFound = true;
-    for (const RelativeDateElement::Type element : elements) {
+    for (int i = 0; i < elements.size(); ++i) {
+        const RelativeDateElement::Type element = elements.at(i);
         const int value = measure(dateTime, element);
-        const ResourceFormatter formatter(locale, element);
-        if (!formatter.isValid()) {
+        QString found;
+        if (!phrase(i, value, &found)) {
             everyPhraseFound = false;
             continue;
         }
-        const QString phrase = formatter.format(value);
-        everyPhraseFound = everyPhraseFound && !phrase.isEmpty();
-        phrases.append(phrase);
-        text = RelativeDate::apply(text, element, phrase);
+        everyPhraseFound = everyPhraseFound && !found.isEmpty();
+        // A phrase-only pattern of one element shows the phrase alone; the applied pattern is
+        // needed only for what apply() would log, which is nothing here.
+        if (phraseOnly && elements.size() == 1 && firstElementInPattern && !found.isEmpty()
+            && dateTime.isValid())
+            return found;
+        phrases.append(found);
+        text = i == 0 ? withFirstPhrase(found) : RelativeDate::apply(text, element, found);
     }
     if (phraseOnly && everyPhraseFound && dateTime.isValid())
         return phrases.join(QLatin1Char(' '));
-    return DatePattern::formatFromPattern(text, dateTime, locale);
+    return formatted(text, dateTime);
 }
 
 void RelativeDatePattern::setAnchorTime(const QDateTime &anchorTime)

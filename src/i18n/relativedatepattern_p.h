@@ -11,6 +11,9 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <memory>
+#include <vector>
+
 namespace vemo {
 namespace utility {
 namespace i18n {
@@ -24,7 +27,12 @@ namespace i18n {
 // ("HH 'Uhr'", "H時") that means nothing next to a phrase.
 //
 // The skeleton is resolved when the pattern is built and on every setLocale() or setClockFormat()
-// (a costly pattern generator), never per format() call.
+// (a costly pattern generator), never per format() call. The phrase tables and the ICU date
+// format come from the library's caches, found on the first format() call that needs them and
+// kept until the locale or the clock format changes.
+class CachedPhrases;
+class SharedDateFormat;
+
 class RelativeDatePattern : public QObject
 {
     Q_OBJECT
@@ -45,6 +53,13 @@ private:
     void updatePattern();
     // The element's signed distance from the anchor, as the phrase counts it.
     int measure(const QDateTime &dateTime, RelativeDateElement::Type element) const;
+    // The phrase of the element at `index` for value, as a ResourceFormatter gives it; false
+    // where that formatter is not valid.
+    bool phrase(int index, int value, QString *text) const;
+    // RelativeDate::apply() of the first element's phrase to the pattern.
+    QString withFirstPhrase(const QString &phrase) const;
+    // DatePattern::formatFromPattern() of the text in the locale.
+    QString formatted(const QString &text, const QDateTime &dateTime) const;
 
     QLocale locale;
     ClockFormat::Type clockFormat;
@@ -53,6 +68,17 @@ private:
     QString skeleton;
     QString pattern;
     bool phraseOnly;
+    // Whether apply() finds the first element in the pattern, and so logs nothing for a
+    // non-empty phrase.
+    bool firstElementInPattern = false;
+
+    // One entry per element, null until found; the phrase last applied to the pattern with its
+    // result; the format of the text last formatted.
+    mutable std::vector<std::shared_ptr<const CachedPhrases>> phraseSources;
+    mutable QString appliedPhrase;
+    mutable QString appliedText;
+    mutable QString formatText;
+    mutable std::shared_ptr<const SharedDateFormat> dateFormat;
 };
 
 } // namespace i18n

@@ -2,6 +2,7 @@
 
 #include "debuglist_p.h"
 #include "locale_p.h"
+#include "logtally_p.h"
 
 #include <QtCore/QDebug>
 
@@ -27,6 +28,7 @@ icu::ResourceBundle *ResourceAccessor::initResource(const icu::Locale &locale, c
     // No package name: ICU's own data tree, the one its formatters read.
     icu::ResourceBundle bundle(nullptr, locale, status);
     if (!status.isSuccess()) {
+        LogTally::note();
         qCritical() << Q_FUNC_INFO
                     << "icu::ResourceBundle::ResourceBundle( const char *, const icu::Locale &, UErrorCode & )";
         qCritical() << Q_FUNC_INFO << "failed to open resource bundle for locale" << locale.getName();
@@ -39,6 +41,7 @@ icu::ResourceBundle *ResourceAccessor::initResource(const icu::Locale &locale, c
         bundle = bundle.get(key.toUtf8().constData(), status);
         if (status.isFailure()) {
             if (status.get() != U_MISSING_RESOURCE_ERROR) {
+                LogTally::note();
                 qWarning() << "Error in calling"
                            << "icu::ResourceBundle::get( const char *, UErrorCode & )"
                            << ":" << status.errorName();
@@ -67,6 +70,7 @@ bool ResourceAccessor::walkFallbackChain(const char *caller, const QLocale &loca
         if (!table)
             continue;
         if (table->getType() != URES_TABLE) {
+            LogTally::note();
             qCritical().noquote() << caller << "did not reach a resource table using supplied keys"
                                   << debugList(keys);
             return false;
@@ -75,6 +79,7 @@ bool ResourceAccessor::walkFallbackChain(const char *caller, const QLocale &loca
             return true;
     }
 
+    LogTally::note();
     qCritical() << caller << "exhausted all possible locale fallbacks for" << locale.bcp47Name();
     qCritical().noquote() << caller << "failed to open resource path:" << debugList(keys);
     return false;

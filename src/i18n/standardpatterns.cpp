@@ -1,6 +1,7 @@
 #include <vemo/utility/i18n/standardpatterns.h>
 
 #include "locale_p.h"
+#include "standardpatterncache_p.h"
 #include "standardpatterns_p.h"
 #include "unicodestring_p.h"
 
@@ -47,6 +48,10 @@ QLocale::FormatType qtFormatType(DateFormat::Type type)
 QString icuPattern(icu::DateFormat::EStyle dateStyle, icu::DateFormat::EStyle timeStyle,
                    const icu::Locale &locale)
 {
+    QString cached;
+    if (StandardPatternCache::find(locale, dateStyle, timeStyle, &cached))
+        return cached;
+
     std::unique_ptr<icu::DateFormat> format(
         icu::DateFormat::createDateTimeInstance(dateStyle, timeStyle, locale));
     if (!format || format->getDynamicClassID() != icu::SimpleDateFormat::getStaticClassID())
@@ -54,7 +59,10 @@ QString icuPattern(icu::DateFormat::EStyle dateStyle, icu::DateFormat::EStyle ti
 
     icu::UnicodeString pattern;
     static_cast<const icu::SimpleDateFormat *>(format.get())->toPattern(pattern);
-    return toQString(pattern);
+    const QString result = toQString(pattern);
+    if (!result.isNull())
+        StandardPatternCache::insert(locale, dateStyle, timeStyle, result);
+    return result;
 }
 
 const QString unsupported;

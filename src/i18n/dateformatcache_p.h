@@ -1,0 +1,53 @@
+#ifndef VEMO_UTILITY_I18N_DATEFORMATCACHE_P_H
+#define VEMO_UTILITY_I18N_DATEFORMATCACHE_P_H
+
+#include <unicode/errorcode.h>
+#include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+#include <mutex>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+// An ICU date format for one pattern and locale, in the GMT zone, shared between threads. ICU
+// formats keep a working calendar, so format calls take turns.
+class SharedDateFormat
+{
+public:
+    explicit SharedDateFormat(std::unique_ptr<icu::SimpleDateFormat> format);
+
+    // The date formatted as icu::DateFormat::format( const icu::Formattable &, ... ) does it.
+    icu::UnicodeString format(UDate date, icu::ErrorCode &status) const;
+    // An independent copy, with the GMT zone, for a caller that changes its settings.
+    std::unique_ptr<icu::SimpleDateFormat> clone() const;
+
+private:
+    mutable std::mutex mutex;
+    std::unique_ptr<icu::SimpleDateFormat> formatter;
+};
+
+// Building a date format parses the pattern and loads the locale's symbols and number formats;
+// the result is kept, process-wide and bounded, keyed by the full ICU locale name and the
+// pattern. A construction that fails is not kept. Safe for concurrent use.
+class DateFormatCache
+{
+public:
+    DateFormatCache() = delete;
+
+    // The format for pattern and locale: the cached one, or a new one in the GMT zone that is
+    // kept. Null when construction fails, with status as the constructor of
+    // icu::SimpleDateFormat left it.
+    static std::shared_ptr<const SharedDateFormat> format(const icu::Locale &locale,
+                                                          const icu::UnicodeString &pattern,
+                                                          icu::ErrorCode &status);
+};
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
+
+#endif

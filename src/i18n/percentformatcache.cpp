@@ -1,0 +1,71 @@
+#include "percentformatcache_p.h"
+
+#include "cachekey_p.h"
+#include "lrucache_p.h"
+
+#include <string>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+namespace {
+
+struct Store
+{
+    std::mutex mutex;
+    LruCache<std::string, std::shared_ptr<const SharedPercentFormat>> formats{32};
+};
+
+Store &store()
+{
+    static Store instance;
+    return instance;
+}
+
+} // namespace
+
+SharedPercentFormat::SharedPercentFormat(std::unique_ptr<icu::NumberFormat> format)
+    : formatter(std::move(format))
+{
+}
+
+icu::UnicodeString SharedPercentFormat::format(double value) const
+{
+    icu::UnicodeString text;
+    const std::lock_guard<std::mutex> lock(mutex);
+    formatter->format(value, text);
+    return text;
+}
+
+std::shared_ptr<const SharedPercentFormat> PercentFormatCache::format(const icu::Locale &locale,
+                                                                      int maxFractionDigits,
+                                                                      int minFractionDigits,
+                                                                      UErrorCode &status)
+{
+    Store &cache = store();
+    std::string key;
+    CacheKey::appendName(key, locale.getName());
+    CacheKey::appendName(key, std::to_string(maxFractionDigits).c_str());
+    CacheKey::appendName(key, std::to_string(minFractionDigits).c_str());
+    {
+        const std::lock_guard<std::mutex> lock(cache.mutex);
+        if (const auto *found = cache.formats.find(key))
+            return *found;
+    }
+
+    std::unique_ptr<icu::NumberFormat> created(icu::NumberFormat::createPercentInstance(locale, status));
+    if (U_FAILURE(status) || !created)
+        return nullptr;
+    // The maximum goes last: ICU lowers the minimum to a smaller maximum, so the maximum wins.
+    created->setMinimumFractionDigits(minFractionDigits);
+    created->setMaximumFractionDigits(maxFractionDigits);
+    auto shared = std::make_shared<const SharedPercentFormat>(std::move(created));
+    const std::lock_guard<std::mutex> lock(cache.mutex);
+    cache.formats.insert(key, shared);
+    return shared;
+}
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo

@@ -1,0 +1,49 @@
+#ifndef VEMO_UTILITY_I18N_PERCENTFORMATCACHE_P_H
+#define VEMO_UTILITY_I18N_PERCENTFORMATCACHE_P_H
+
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+#include <mutex>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+// A locale's percent format with its fraction digits set, shared between threads; format calls
+// take turns.
+class SharedPercentFormat
+{
+public:
+    explicit SharedPercentFormat(std::unique_ptr<icu::NumberFormat> format);
+
+    icu::UnicodeString format(double value) const;
+
+private:
+    mutable std::mutex mutex;
+    std::unique_ptr<icu::NumberFormat> formatter;
+};
+
+// Percent formats, process-wide and bounded, keyed by the full ICU locale name and the fraction
+// digits, so that each is configured once and never changed afterwards. A creation that fails
+// is not kept. Safe for concurrent use.
+class PercentFormatCache
+{
+public:
+    PercentFormatCache() = delete;
+
+    // The cached format, or a new one, created by icu::NumberFormat::createPercentInstance() and
+    // given the minimum and then the maximum fraction digits. Null when creation fails, with
+    // status as ICU left it.
+    static std::shared_ptr<const SharedPercentFormat> format(const icu::Locale &locale,
+                                                             int maxFractionDigits,
+                                                             int minFractionDigits, UErrorCode &status);
+};
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
+
+#endif

@@ -1,0 +1,111 @@
+#include "phrasecache_p.h"
+
+#include "cachekey_p.h"
+#include "localecache_p.h"
+#include "lrucache_p.h"
+#include "resourceformatter_p.h"
+
+#include <unicode/locid.h>
+
+#include <cstring>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+namespace {
+
+// Three elements per locale; an entry holds two accessors' plural rules and number formats.
+struct Store
+{
+    std::mutex mutex;
+    LruCache<std::string, std::shared_ptr<const CachedPhrases>> entries{48};
+};
+
+Store &store()
+{
+    static Store instance;
+    return instance;
+}
+
+// A number only ever gives one phrase; the bound keeps the entry small when callers go through
+// many numbers.
+constexpr int rememberedPhrases = 256;
+
+// The cache key, or an empty one where the locale's ICU name is not known without converting
+// it again (its conversion failed, and is logged on every use).
+std::string entryKey(const QLocale &locale, RelativeDateElement::Type type)
+{
+    icu::Locale icuLocale;
+    if (!LocaleCache::find(locale.bcp47Name(), &icuLocale))
+        return std::string();
+    std::string key;
+    CacheKey::appendName(key, std::to_string(int(type)).c_str());
+    CacheKey::appendName(key, icuLocale.getName());
+    CacheKey::appendName(key, icu::Locale::getDefault().getName());
+    return key;
+}
+
+} // namespace
+
+CachedPhrases::CachedPhrases(std::unique_ptr<ResourceFormatter> formatter)
+    : defaultLocaleName(icu::Locale::getDefault().getName())
+    , formatter(std::move(formatter))
+{
+}
+
+CachedPhrases::~CachedPhrases() = default;
+
+std::shared_ptr<const CachedPhrases> CachedPhrases::find(const QLocale &locale,
+                                                         RelativeDateElement::Type type)
+{
+    const std::string key = entryKey(locale, type);
+    if (key.empty())
+        return nullptr;
+    Store &cache = store();
+    const std::lock_guard<std::mutex> lock(cache.mutex);
+    const auto *found = cache.entries.find(key);
+    return found ? *found : nullptr;
+}
+
+std::shared_ptr<const CachedPhrases> CachedPhrases::keep(const QLocale &locale,
+                                                         RelativeDateElement::Type type,
+                                                         std::unique_ptr<ResourceFormatter> formatter,
+                                                         bool quiet)
+{
+    if (!quiet || !formatter || !formatter->isValid())
+        return nullptr;
+    const std::string key = entryKey(locale, type);
+    if (key.empty())
+        return nullptr;
+    auto entry = std::make_shared<const CachedPhrases>(std::move(formatter));
+    Store &cache = store();
+    const std::lock_guard<std::mutex> lock(cache.mutex);
+    cache.entries.insert(key, entry);
+    return entry;
+}
+
+QString CachedPhrases::format(int value) const
+{
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto remembered = phrases.constFind(value);
+    if (remembered != phrases.constEnd())
+        return *remembered;
+    const QString phrase = formatter->format(value);
+    // A null phrase comes with log lines, which must come again on the next call.
+    if (!phrase.isNull()) {
+        if (phrases.size() >= rememberedPhrases)
+            phrases.clear();
+        phrases.insert(value, phrase);
+    }
+    return phrase;
+}
+
+bool CachedPhrases::isCurrent() const
+{
+    return std::strcmp(icu::Locale::getDefault().getName(), defaultLocaleName.c_str()) == 0;
+}
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo

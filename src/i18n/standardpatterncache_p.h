@@ -1,0 +1,31 @@
+#ifndef VEMO_UTILITY_I18N_STANDARDPATTERNCACHE_P_H
+#define VEMO_UTILITY_I18N_STANDARDPATTERNCACHE_P_H
+
+#include <QtCore/QString>
+
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+// The ICU patterns of the standard date and time styles, process-wide and bounded, keyed by the
+// full ICU locale name and both styles: building the ICU format that gives a pattern loads the
+// locale's date data. Only patterns that were found are kept. Safe for concurrent use.
+class StandardPatternCache
+{
+public:
+    StandardPatternCache() = delete;
+
+    static bool find(const icu::Locale &locale, icu::DateFormat::EStyle dateStyle,
+                     icu::DateFormat::EStyle timeStyle, QString *pattern);
+    static void insert(const icu::Locale &locale, icu::DateFormat::EStyle dateStyle,
+                       icu::DateFormat::EStyle timeStyle, const QString &pattern);
+};
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
+
+#endif
