@@ -1,0 +1,429 @@
+#include "phrasecache_p.h"
+#include "relativedate_p.h"
+#include "resourceformatter_p.h"
+#include "testmain.h"
+
+#include <vemo/utility/i18n/CustomDateFormatter>
+#include <vemo/utility/i18n/PercentageString>
+#include <vemo/utility/i18n/RelativeDateFormatter>
+#include <vemo/utility/i18n/StandardPatterns>
+
+#include <QtTest/QtTest>
+
+#include <unicode/calendar.h>
+#include <unicode/errorcode.h>
+#include <unicode/gregocal.h>
+#include <unicode/numfmt.h>
+#include <unicode/timezone.h>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+using namespace vemo::utility::i18n;
+using vemo::test::ScopedLocale;
+
+namespace {
+
+const QDateTime anchor(QDate(2027, 6, 20), QTime(10, 0));
+
+// One date-time for each row kind of both types.
+struct Kind
+{
+    RelativeDateFormat::Type type;
+    QDateTime dateTime;
+};
+
+const Kind kinds[] = {
+    {RelativeDateFormat::TimeCritical, anchor.addSecs(-7 * 60)},
+    {RelativeDateFormat::TimeCritical, anchor.addSecs(5 * 3600 + 120)},
+    {RelativeDateFormat::TimeCritical, QDateTime(QDate(2027, 6, 21), QTime(21, 30))},
+    {RelativeDateFormat::TimeCritical, QDateTime(QDate(2027, 6, 17), QTime(7, 5))},
+    {RelativeDateFormat::TimeCritical, QDateTime(QDate(2027, 7, 2), QTime(8, 0))},
+    {RelativeDateFormat::TimeCritical, QDateTime(QDate(2026, 11, 3), QTime(8, 0))},
+    {RelativeDateFormat::NonTimeCritical, QDateTime(QDate(2027, 6, 19), QTime(23, 0))},
+    {RelativeDateFormat::NonTimeCritical, QDateTime(QDate(2027, 6, 23), QTime(12, 0))},
+};
+
+QStringList relativeTexts(const QLocale &locale, ClockFormat::Type clock = ClockFormat::SystemDefault)
+{
+    QStringList texts;
+    for (const Kind &kind : kinds) {
+        RelativeDateFormatter formatter(kind.type);
+        formatter.setLocale(locale);
+        formatter.setClockFormat(clock);
+        formatter.setAnchorTime(anchor);
+        texts.append(formatter.format(kind.dateTime));
+    }
+    return texts;
+}
+
+// The texts of the formatter, which has the time-critical type, for the kinds of that type.
+QStringList relativeTexts(RelativeDateFormatter &formatter)
+{
+    QStringList texts;
+    for (const Kind &kind : kinds) {
+        if (kind.type == RelativeDateFormat::TimeCritical)
+            texts.append(formatter.format(kind.dateTime));
+    }
+    return texts;
+}
+
+// ICU's own count of whole units, on a calendar made for this call.
+int icuDifference(const QDateTime &from, const QDateTime &to, UCalendarDateFields unit,
+                  UCalendarDateFields larger, bool remainderOnly)
+{
+    icu::ErrorCode status;
+    icu::GregorianCalendar calendar(*icu::TimeZone::getGMT(), status);
+    const auto wallClock = [](const QDateTime &dateTime) {
+        return static_cast<UDate>(QDateTime(dateTime.date(), dateTime.time(), Qt::UTC).toMSecsSinceEpoch());
+    };
+    calendar.setTime(wallClock(from), status);
+    if (remainderOnly) {
+        calendar.fieldDifference(wallClock(to), larger, status);
+        status.reset();
+    }
+    return calendar.fieldDifference(wallClock(to), unit, status);
+}
+
+QString icuPercentage(const char *locale, double value, int maxDigits, int minDigits)
+{
+    icu::ErrorCode status;
+    icu::Locale icuLocale(locale);
+    icuLocale.setKeywordValue("calendar", "gregorian", status);
+    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createPercentInstance(icuLocale, status));
+    format->setMinimumFractionDigits(minDigits);
+    format->setMaximumFractionDigits(maxDigits);
+    icu::UnicodeString text;
+    format->format(value, text);
+    std::string utf8;
+    text.toUTF8String(utf8);
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(UCalendarDateFields)
+
+class TestCaches : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { VEMO_VERIFY_NO_UNEXPECTED_MESSAGES(); }
+
+    void relativeTextsColdAndWarm_data();
+    void relativeTextsColdAndWarm();
+    void relativeTextsFollowTheDefaultLocale();
+    void relativeTextsFollowTheClockFormat();
+    void customTextsFollowTheDefaultLocale();
+    void directDifferenceMatchesIcu_data();
+    void directDifferenceMatchesIcu();
+    void phrasesKeptOnlyWhenValidAndQuiet();
+    void phrasesFollowIcuDefaultLocale();
+    void percentagesMatchAFreshFormat_data();
+    void percentagesMatchAFreshFormat();
+    void standardPatternsRepeat_data();
+    void standardPatternsRepeat();
+    void concurrentFormatting();
+};
+
+// Each locale is used first here, so the first texts are made with nothing of it cached.
+void TestCaches::relativeTextsColdAndWarm_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"nb_NO", "sr_Latn_BA", "zh_HK", "ar_EG", "hi_IN", "fr_CA"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestCaches::relativeTextsColdAndWarm()
+{
+    QFETCH(QString, locale);
+    const QStringList cold = relativeTexts(QLocale(locale));
+    for (const QString &text : cold)
+        QVERIFY(!text.isEmpty());
+    QCOMPARE(relativeTexts(QLocale(locale)), cold);
+
+    RelativeDateFormatter timeCritical(RelativeDateFormat::TimeCritical);
+    timeCritical.setLocale(QLocale(locale));
+    timeCritical.setAnchorTime(anchor);
+    const QStringList once = relativeTexts(timeCritical);
+    QCOMPARE(relativeTexts(timeCritical), once);
+    QCOMPARE(once, cold.mid(0, once.size()));
+}
+
+void TestCaches::relativeTextsFollowTheDefaultLocale()
+{
+    QStringList german;
+    QStringList japanese;
+    {
+        ScopedLocale locale(QStringLiteral("de_AT"));
+        german = relativeTexts(QLocale());
+    }
+    {
+        ScopedLocale locale(QStringLiteral("ja_JP"));
+        japanese = relativeTexts(QLocale());
+    }
+    QVERIFY(german != japanese);
+
+    RelativeDateFormatter formatter(RelativeDateFormat::TimeCritical);
+    formatter.setAnchorTime(anchor);
+    {
+        ScopedLocale locale(QStringLiteral("de_AT"));
+        formatter.applyUserRegionLocale();
+        QCOMPARE(relativeTexts(formatter), german.mid(0, 6));
+    }
+    {
+        ScopedLocale locale(QStringLiteral("ja_JP"));
+        formatter.applyUserRegionLocale();
+        QCOMPARE(relativeTexts(formatter), japanese.mid(0, 6));
+    }
+    {
+        ScopedLocale locale(QStringLiteral("de_AT"));
+        formatter.applyUserRegionLocale();
+        QCOMPARE(relativeTexts(formatter), german.mid(0, 6));
+    }
+}
+
+void TestCaches::relativeTextsFollowTheClockFormat()
+{
+    const QLocale locale(QStringLiteral("en_IE"));
+    const QStringList twelve = relativeTexts(locale, ClockFormat::TwelveHour);
+    const QStringList twentyFour = relativeTexts(locale, ClockFormat::TwentyFourHour);
+    // The rows with a time of day differ; the others do not.
+    QVERIFY(twelve.at(2) != twentyFour.at(2));
+    QCOMPARE(twelve.at(0), twentyFour.at(0));
+
+    RelativeDateFormatter formatter(RelativeDateFormat::TimeCritical);
+    formatter.setLocale(locale);
+    formatter.setAnchorTime(anchor);
+    for (int round = 0; round < 2; ++round) {
+        formatter.setClockFormat(ClockFormat::TwelveHour);
+        QCOMPARE(relativeTexts(formatter), twelve.mid(0, 6));
+        formatter.setClockFormat(ClockFormat::TwentyFourHour);
+        QCOMPARE(relativeTexts(formatter), twentyFour.mid(0, 6));
+    }
+}
+
+void TestCaches::customTextsFollowTheDefaultLocale()
+{
+    const QDateTime dateTime(QDate(2027, 3, 9), QTime(16, 45));
+    const QString skeleton = QStringLiteral("yMMMMEEEEd");
+    QString finnish;
+    QString korean;
+    {
+        ScopedLocale locale(QStringLiteral("fi_FI"));
+        finnish = CustomDateFormatter(skeleton).format(dateTime);
+    }
+    {
+        ScopedLocale locale(QStringLiteral("ko_KR"));
+        korean = CustomDateFormatter(skeleton).format(dateTime);
+    }
+    QVERIFY(!finnish.isEmpty());
+    QVERIFY(finnish != korean);
+
+    CustomDateFormatter formatter(skeleton);
+    for (int round = 0; round < 2; ++round) {
+        {
+            ScopedLocale locale(QStringLiteral("fi_FI"));
+            QCOMPARE(formatter.format(dateTime), finnish);
+            QCOMPARE(formatter.format(dateTime), finnish);
+        }
+        {
+            ScopedLocale locale(QStringLiteral("ko_KR"));
+            QCOMPARE(formatter.format(dateTime), korean);
+        }
+    }
+}
+
+// The measures count fixed-length units without a calendar where that is exact; ICU's search
+// must agree everywhere, also around the limits of the shortcut.
+void TestCaches::directDifferenceMatchesIcu_data()
+{
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("remainderOnly");
+    QTest::addColumn<UCalendarDateFields>("unit");
+    QTest::addColumn<UCalendarDateFields>("larger");
+
+    const QDateTime base(QDate(2027, 6, 20), QTime(10, 0, 30, 250));
+    struct Span
+    {
+        const char *tag;
+        QDateTime to;
+    };
+    const Span spans[] = {
+        {"same instant", base},
+        {"just under a minute later", base.addMSecs(59999)},
+        {"a minute later", base.addSecs(60)},
+        {"a minute earlier", base.addSecs(-60)},
+        {"just under a minute earlier", base.addMSecs(-59999)},
+        {"27.5 hours later", base.addSecs(99000)},
+        {"27.5 hours earlier", base.addSecs(-99000)},
+        {"across a leap day", QDateTime(QDate(2028, 3, 1), QTime(0, 0))},
+        {"2040 years later", base.addYears(2040)},
+        {"2045 years later", base.addYears(2045)},
+        {"2045 years earlier", base.addYears(-2045)},
+        {"into the Julian calendar", QDateTime(QDate(1400, 2, 28), QTime(23, 59))},
+        {"year 31000", QDateTime(QDate(31000, 1, 1), QTime(0, 0))},
+        {"year 33700", QDateTime(QDate(33700, 1, 1), QTime(0, 0))},
+        {"year -28000", QDateTime(QDate(-28000, 1, 1), QTime(0, 0))},
+    };
+    struct Measure
+    {
+        const char *tag;
+        RelativeDateElement::Type type;
+        bool remainderOnly;
+        UCalendarDateFields unit;
+        UCalendarDateFields larger;
+    };
+    const Measure measures[] = {
+        {"minutes", RelativeDateElement::Minutes, false, UCAL_MINUTE, UCAL_HOUR},
+        {"minutes below the hour", RelativeDateElement::Minutes, true, UCAL_MINUTE, UCAL_HOUR},
+        {"hours", RelativeDateElement::Hours, false, UCAL_HOUR, UCAL_DATE},
+        {"hours below the day", RelativeDateElement::Hours, true, UCAL_HOUR, UCAL_DATE},
+        {"days", RelativeDateElement::NamedDays, false, UCAL_DATE, UCAL_MONTH},
+        {"days below the month", RelativeDateElement::NamedDays, true, UCAL_DATE, UCAL_MONTH},
+    };
+    for (const Span &span : spans) {
+        for (const Measure &measure : measures) {
+            QTest::addRow("%s, %s", span.tag, measure.tag)
+                << base << span.to << int(measure.type) << measure.remainderOnly << measure.unit
+                << measure.larger;
+        }
+    }
+}
+
+void TestCaches::directDifferenceMatchesIcu()
+{
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
+    QFETCH(int, type);
+    QFETCH(bool, remainderOnly);
+    QFETCH(UCalendarDateFields, unit);
+    QFETCH(UCalendarDateFields, larger);
+
+    const auto element = RelativeDateElement::Type(type);
+    QCOMPARE(RelativeDate::difference(from, to, element, remainderOnly),
+             icuDifference(from, to, unit, larger, remainderOnly));
+    QCOMPARE(RelativeDate::difference(to, from, element, remainderOnly),
+             icuDifference(to, from, unit, larger, remainderOnly));
+}
+
+void TestCaches::phrasesKeptOnlyWhenValidAndQuiet()
+{
+    const QLocale locale(QStringLiteral("pt_AO"));
+    QVERIFY(!CachedPhrases::find(locale, RelativeDateElement::Hours));
+
+    std::unique_ptr<ResourceFormatter> formatter(new ResourceFormatter(locale, RelativeDateElement::Hours));
+    QVERIFY(formatter->isValid());
+    QVERIFY(!CachedPhrases::keep(locale, RelativeDateElement::Hours, std::move(formatter), false));
+    QVERIFY(!CachedPhrases::find(locale, RelativeDateElement::Hours));
+
+    formatter.reset(new ResourceFormatter(locale, RelativeDateElement::Hours));
+    const QString expected = formatter->format(-3);
+    const std::shared_ptr<const CachedPhrases> kept =
+        CachedPhrases::keep(locale, RelativeDateElement::Hours, std::move(formatter), true);
+    QVERIFY(kept);
+    QCOMPARE(CachedPhrases::find(locale, RelativeDateElement::Hours), kept);
+    QCOMPARE(kept->format(-3), expected);
+    QCOMPARE(kept->format(-3), expected);
+}
+
+// The walk can fall back to ICU's default locale, so phrases read under one default are not
+// used under another.
+void TestCaches::phrasesFollowIcuDefaultLocale()
+{
+    const QLocale locale(QStringLiteral("pt_MZ"));
+    std::unique_ptr<ResourceFormatter> formatter(new ResourceFormatter(locale, RelativeDateElement::Minutes));
+    const std::shared_ptr<const CachedPhrases> kept =
+        CachedPhrases::keep(locale, RelativeDateElement::Minutes, std::move(formatter), true);
+    QVERIFY(kept);
+    QVERIFY(kept->isCurrent());
+    {
+        ScopedLocale other(QStringLiteral("sv_SE"));
+        QVERIFY(!kept->isCurrent());
+        QVERIFY(!CachedPhrases::find(locale, RelativeDateElement::Minutes));
+    }
+    QVERIFY(kept->isCurrent());
+    QCOMPARE(CachedPhrases::find(locale, RelativeDateElement::Minutes), kept);
+}
+
+void TestCaches::percentagesMatchAFreshFormat_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("maxDigits");
+    QTest::addColumn<int>("minDigits");
+    QTest::newRow("de_CH 2/0") << QStringLiteral("de_CH") << 0.12345 << 2 << 0;
+    QTest::newRow("de_CH 0/0") << QStringLiteral("de_CH") << 0.12345 << 0 << 0;
+    QTest::newRow("de_CH 1/3") << QStringLiteral("de_CH") << 0.12345 << 1 << 3;
+    QTest::newRow("de_CH 2/0 again") << QStringLiteral("de_CH") << 0.5 << 2 << 0;
+    QTest::newRow("fr_FR 3/2") << QStringLiteral("fr_FR") << -1.5 << 3 << 2;
+    QTest::newRow("ar_EG 1/1") << QStringLiteral("ar_EG") << 0.873 << 1 << 1;
+    QTest::newRow("tr_TR 0/2") << QStringLiteral("tr_TR") << 0.25 << 0 << 2;
+}
+
+void TestCaches::percentagesMatchAFreshFormat()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(int, maxDigits);
+    QFETCH(int, minDigits);
+    const QString expected = icuPercentage(locale.toLatin1().constData(), value, maxDigits, minDigits);
+    QCOMPARE(toPercentageString(QLocale(locale), value, maxDigits, minDigits), expected);
+    QCOMPARE(toPercentageString(QLocale(locale), value, maxDigits, minDigits), expected);
+}
+
+void TestCaches::standardPatternsRepeat_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"en_US", "de_CH", "zh_TW", "ko_KR"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestCaches::standardPatternsRepeat()
+{
+    QFETCH(QString, locale);
+    const QLocale qtLocale(locale);
+    for (const DateFormat::Type type : {DateFormat::Short, DateFormat::Medium, DateFormat::Long, DateFormat::Full}) {
+        const QString date = dateFormat(qtLocale, type);
+        const QString time = timeFormat(qtLocale, type);
+        const QString dateTime = dateTimeFormat(qtLocale, type);
+        QVERIFY(!date.isEmpty());
+        QCOMPARE(dateFormat(qtLocale, type), date);
+        QCOMPARE(timeFormat(qtLocale, type), time);
+        QCOMPARE(dateTimeFormat(qtLocale, type), dateTime);
+    }
+}
+
+// Formatters of several locales on several threads at once give the texts one thread gives.
+void TestCaches::concurrentFormatting()
+{
+    const QStringList names{QStringLiteral("en_US"), QStringLiteral("de_CH"), QStringLiteral("it_IT"),
+                            QStringLiteral("pl_PL")};
+    QList<QStringList> expected;
+    for (const QString &name : names)
+        expected.append(relativeTexts(QLocale(name), ClockFormat::TwentyFourHour));
+
+    std::vector<std::thread> threads;
+    std::vector<int> mismatches(8, 0);
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                const int index = (t + round) % names.size();
+                if (relativeTexts(QLocale(names.at(index)), ClockFormat::TwentyFourHour) != expected.at(index))
+                    ++mismatches[std::size_t(t)];
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    for (int count : mismatches)
+        QCOMPARE(count, 0);
+}
+
+VEMO_TEST_MAIN(TestCaches)
+
+#include "tst_caches.moc"
