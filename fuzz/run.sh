@@ -5,7 +5,8 @@
 #   FUZZ_SECONDS=600 fuzz/run.sh           a long run
 #
 # The build directory (default build-rel-fuzz) must be configured with -DVEMO_BUILD_FUZZERS=ON
-# and clang; the script configures and builds it when it is missing. New corpus entries go to
+# and clang, and with -DVEMO_WITH_VOSH=ON for the object-file reader's target; the script
+# configures it so when it is missing, and builds it. New corpus entries go to
 # <build>/fuzz-corpus/<target>, crashes to <build>/fuzz-artifacts/<target>; the repository's seed
 # corpus is only read. Exits non-zero when any target finds a crash, a leak or a timeout.
 set -euo pipefail
@@ -18,7 +19,7 @@ jobs="${FUZZ_BUILD_JOBS:-2}"
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
     cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER=clang++ -DVEMO_BUILD_FUZZERS=ON -DVEMO_BUILD_TESTS=OFF \
-        -DVEMO_WARNINGS_AS_ERRORS=ON >/dev/null
+        -DVEMO_WITH_VOSH=ON -DVEMO_WARNINGS_AS_ERRORS=ON >/dev/null
 fi
 cmake --build "$build_dir" -j "$jobs" >/dev/null
 
