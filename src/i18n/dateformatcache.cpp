@@ -15,15 +15,9 @@ namespace i18n {
 namespace {
 
 // A formatter uses about ten patterns per locale; a format holds some tens of kilobytes.
-struct Store
+SharedLruCache<std::string, std::shared_ptr<const SharedDateFormat>> &formats()
 {
-    std::mutex mutex;
-    LruCache<std::string, std::shared_ptr<const SharedDateFormat>> formats{64};
-};
-
-Store &store()
-{
-    static Store instance;
+    static SharedLruCache<std::string, std::shared_ptr<const SharedDateFormat>> instance(64);
     return instance;
 }
 
@@ -52,24 +46,16 @@ std::shared_ptr<const SharedDateFormat> DateFormatCache::format(const icu::Local
                                                                 const icu::UnicodeString &pattern,
                                                                 icu::ErrorCode &status)
 {
-    Store &cache = store();
     std::string key;
     CacheKey::appendName(key, locale.getName());
     CacheKey::appendText(key, pattern);
-    {
-        const std::lock_guard<std::mutex> lock(cache.mutex);
-        if (const auto *found = cache.formats.find(key))
-            return *found;
-    }
-
-    std::unique_ptr<icu::SimpleDateFormat> created(new icu::SimpleDateFormat(pattern, locale, status));
-    if (status.isFailure())
-        return nullptr;
-    created->adoptTimeZone(icu::TimeZone::getGMT()->clone());
-    auto shared = std::make_shared<const SharedDateFormat>(std::move(created));
-    const std::lock_guard<std::mutex> lock(cache.mutex);
-    cache.formats.insert(key, shared);
-    return shared;
+    return formats().findOrCreate(key, [&]() -> std::shared_ptr<const SharedDateFormat> {
+        std::unique_ptr<icu::SimpleDateFormat> created(new icu::SimpleDateFormat(pattern, locale, status));
+        if (status.isFailure())
+            return nullptr;
+        created->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+        return std::make_shared<const SharedDateFormat>(std::move(created));
+    });
 }
 
 } // namespace i18n

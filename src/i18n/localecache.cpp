@@ -2,7 +2,6 @@
 
 #include "lrucache_p.h"
 
-#include <mutex>
 #include <string>
 
 namespace vemo {
@@ -19,15 +18,9 @@ std::u16string key(const QString &name)
 
 // A process sees a handful of locales; this leaves room for a language picker that goes
 // through all of them.
-struct Store
+SharedLruCache<std::u16string, icu::Locale> &locales()
 {
-    std::mutex mutex;
-    LruCache<std::u16string, icu::Locale> locales{512};
-};
-
-Store &store()
-{
-    static Store instance;
+    static SharedLruCache<std::u16string, icu::Locale> instance(512);
     return instance;
 }
 
@@ -35,20 +28,12 @@ Store &store()
 
 bool LocaleCache::find(const QString &bcp47Name, icu::Locale *locale)
 {
-    Store &cache = store();
-    const std::lock_guard<std::mutex> lock(cache.mutex);
-    const icu::Locale *found = cache.locales.find(key(bcp47Name));
-    if (!found)
-        return false;
-    *locale = *found;
-    return true;
+    return locales().find(key(bcp47Name), locale);
 }
 
 void LocaleCache::insert(const QString &bcp47Name, const icu::Locale &locale)
 {
-    Store &cache = store();
-    const std::lock_guard<std::mutex> lock(cache.mutex);
-    cache.locales.insert(key(bcp47Name), locale);
+    locales().insert(key(bcp47Name), locale);
 }
 
 } // namespace i18n

@@ -11,16 +11,15 @@ namespace {
 
 // A generator holds a few hundred kilobytes; patterns are small, and a formatter resolves a
 // dozen skeletons per locale and clock format.
-struct Store
+SharedLruCache<std::string, std::shared_ptr<SharedPatternGenerator>> &generators()
 {
-    std::mutex mutex;
-    LruCache<std::string, std::shared_ptr<SharedPatternGenerator>> generators{8};
-    LruCache<std::string, icu::UnicodeString> patterns{2048};
-};
+    static SharedLruCache<std::string, std::shared_ptr<SharedPatternGenerator>> instance(8);
+    return instance;
+}
 
-Store &store()
+SharedLruCache<std::string, icu::UnicodeString> &patterns()
 {
-    static Store instance;
+    static SharedLruCache<std::string, icu::UnicodeString> instance(2048);
     return instance;
 }
 
@@ -57,46 +56,27 @@ icu::UnicodeString SharedPatternGenerator::bestPattern(const icu::UnicodeString 
 std::shared_ptr<SharedPatternGenerator> PatternGeneratorCache::generator(const icu::Locale &locale,
                                                                          icu::ErrorCode &status)
 {
-    Store &cache = store();
-    const std::string key = locale.getName();
-    {
-        const std::lock_guard<std::mutex> lock(cache.mutex);
-        if (const auto *found = cache.generators.find(key))
-            return *found;
-    }
-
     // Created outside the lock: it takes long, and two threads that race here only both create.
-    std::unique_ptr<icu::DateTimePatternGenerator> created(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    if (status.isFailure() || !created)
-        return nullptr;
-    auto shared = std::make_shared<SharedPatternGenerator>(locale, std::move(created));
-    const std::lock_guard<std::mutex> lock(cache.mutex);
-    cache.generators.insert(key, shared);
-    return shared;
+    return generators().findOrCreate(locale.getName(), [&]() -> std::shared_ptr<SharedPatternGenerator> {
+        std::unique_ptr<icu::DateTimePatternGenerator> created(
+            icu::DateTimePatternGenerator::createInstance(locale, status));
+        if (status.isFailure() || !created)
+            return nullptr;
+        return std::make_shared<SharedPatternGenerator>(locale, std::move(created));
+    });
 }
 
 bool PatternGeneratorCache::findPattern(const icu::Locale &locale, const icu::UnicodeString &skeleton,
                                         icu::UnicodeString *pattern)
 {
-    Store &cache = store();
-    const std::string key = patternKey(locale.getName(), skeleton);
-    const std::lock_guard<std::mutex> lock(cache.mutex);
-    const icu::UnicodeString *found = cache.patterns.find(key);
-    if (!found)
-        return false;
-    *pattern = *found;
-    return true;
+    return patterns().find(patternKey(locale.getName(), skeleton), pattern);
 }
 
 void PatternGeneratorCache::insertPattern(const std::string &localeName,
                                           const icu::UnicodeString &skeleton,
                                           const icu::UnicodeString &pattern)
 {
-    Store &cache = store();
-    const std::string key = patternKey(localeName.c_str(), skeleton);
-    const std::lock_guard<std::mutex> lock(cache.mutex);
-    cache.patterns.insert(key, pattern);
+    patterns().insert(patternKey(localeName.c_str(), skeleton), pattern);
 }
 
 } // namespace i18n

@@ -11,15 +11,9 @@ namespace i18n {
 
 namespace {
 
-struct Store
+SharedLruCache<std::string, std::shared_ptr<const SharedPercentFormat>> &formats()
 {
-    std::mutex mutex;
-    LruCache<std::string, std::shared_ptr<const SharedPercentFormat>> formats{32};
-};
-
-Store &store()
-{
-    static Store instance;
+    static SharedLruCache<std::string, std::shared_ptr<const SharedPercentFormat>> instance(32);
     return instance;
 }
 
@@ -43,27 +37,19 @@ std::shared_ptr<const SharedPercentFormat> PercentFormatCache::format(const icu:
                                                                       int minFractionDigits,
                                                                       UErrorCode &status)
 {
-    Store &cache = store();
     std::string key;
     CacheKey::appendName(key, locale.getName());
     CacheKey::appendName(key, std::to_string(maxFractionDigits).c_str());
     CacheKey::appendName(key, std::to_string(minFractionDigits).c_str());
-    {
-        const std::lock_guard<std::mutex> lock(cache.mutex);
-        if (const auto *found = cache.formats.find(key))
-            return *found;
-    }
-
-    std::unique_ptr<icu::NumberFormat> created(icu::NumberFormat::createPercentInstance(locale, status));
-    if (U_FAILURE(status) || !created)
-        return nullptr;
-    // The maximum goes last: ICU lowers the minimum to a smaller maximum, so the maximum wins.
-    created->setMinimumFractionDigits(minFractionDigits);
-    created->setMaximumFractionDigits(maxFractionDigits);
-    auto shared = std::make_shared<const SharedPercentFormat>(std::move(created));
-    const std::lock_guard<std::mutex> lock(cache.mutex);
-    cache.formats.insert(key, shared);
-    return shared;
+    return formats().findOrCreate(key, [&]() -> std::shared_ptr<const SharedPercentFormat> {
+        std::unique_ptr<icu::NumberFormat> created(icu::NumberFormat::createPercentInstance(locale, status));
+        if (U_FAILURE(status) || !created)
+            return nullptr;
+        // The maximum goes last: ICU lowers the minimum to a smaller maximum, so the maximum wins.
+        created->setMinimumFractionDigits(minFractionDigits);
+        created->setMaximumFractionDigits(maxFractionDigits);
+        return std::make_shared<const SharedPercentFormat>(std::move(created));
+    });
 }
 
 } // namespace i18n

@@ -16,15 +16,9 @@ namespace i18n {
 namespace {
 
 // Three elements per locale; an entry holds two accessors' plural rules and number formats.
-struct Store
+SharedLruCache<std::string, std::shared_ptr<const CachedPhrases>> &entries()
 {
-    std::mutex mutex;
-    LruCache<std::string, std::shared_ptr<const CachedPhrases>> entries{48};
-};
-
-Store &store()
-{
-    static Store instance;
+    static SharedLruCache<std::string, std::shared_ptr<const CachedPhrases>> instance(48);
     return instance;
 }
 
@@ -62,10 +56,9 @@ std::shared_ptr<const CachedPhrases> CachedPhrases::find(const QLocale &locale,
     const std::string key = entryKey(locale, type);
     if (key.empty())
         return nullptr;
-    Store &cache = store();
-    const std::lock_guard<std::mutex> lock(cache.mutex);
-    const auto *found = cache.entries.find(key);
-    return found ? *found : nullptr;
+    std::shared_ptr<const CachedPhrases> found;
+    entries().find(key, &found);
+    return found;
 }
 
 std::shared_ptr<const CachedPhrases> CachedPhrases::keep(const QLocale &locale,
@@ -79,9 +72,7 @@ std::shared_ptr<const CachedPhrases> CachedPhrases::keep(const QLocale &locale,
     if (key.empty())
         return nullptr;
     auto entry = std::make_shared<const CachedPhrases>(std::move(formatter));
-    Store &cache = store();
-    const std::lock_guard<std::mutex> lock(cache.mutex);
-    cache.entries.insert(key, entry);
+    entries().insert(key, entry);
     return entry;
 }
 

@@ -3,7 +3,6 @@
 #include "cachekey_p.h"
 #include "lrucache_p.h"
 
-#include <mutex>
 #include <string>
 
 namespace vemo {
@@ -13,15 +12,9 @@ namespace i18n {
 namespace {
 
 // Fifteen style pairs per locale.
-struct Store
+SharedLruCache<std::string, QString> &patterns()
 {
-    std::mutex mutex;
-    LruCache<std::string, QString> patterns{256};
-};
-
-Store &store()
-{
-    static Store instance;
+    static SharedLruCache<std::string, QString> instance(256);
     return instance;
 }
 
@@ -40,23 +33,13 @@ std::string key(const icu::Locale &locale, icu::DateFormat::EStyle dateStyle,
 bool StandardPatternCache::find(const icu::Locale &locale, icu::DateFormat::EStyle dateStyle,
                                 icu::DateFormat::EStyle timeStyle, QString *pattern)
 {
-    Store &cache = store();
-    const std::string entry = key(locale, dateStyle, timeStyle);
-    const std::lock_guard<std::mutex> lock(cache.mutex);
-    const QString *found = cache.patterns.find(entry);
-    if (!found)
-        return false;
-    *pattern = *found;
-    return true;
+    return patterns().find(key(locale, dateStyle, timeStyle), pattern);
 }
 
 void StandardPatternCache::insert(const icu::Locale &locale, icu::DateFormat::EStyle dateStyle,
                                   icu::DateFormat::EStyle timeStyle, const QString &pattern)
 {
-    Store &cache = store();
-    const std::string entry = key(locale, dateStyle, timeStyle);
-    const std::lock_guard<std::mutex> lock(cache.mutex);
-    cache.patterns.insert(entry, pattern);
+    patterns().insert(key(locale, dateStyle, timeStyle), pattern);
 }
 
 } // namespace i18n
