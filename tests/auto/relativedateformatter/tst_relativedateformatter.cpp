@@ -45,6 +45,21 @@ private:
     std::function<void()> onChange;
 };
 
+// One row of the row tables' data: locale, anchor, date-time and the expected text.
+void addRowCase(const char *locale, const char *tag, const QDateTime &anchorTime, const QDateTime &dateTime,
+                const QString &expected)
+{
+    QTest::addRow("%s %s", locale, tag) << QString::fromLatin1(locale) << anchorTime << dateTime << expected;
+}
+
+void addRowColumns()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDateTime>("anchorTime");
+    QTest::addColumn<QDateTime>("dateTime");
+    QTest::addColumn<QString>("expected");
+}
+
 const char *const rowLocales[] = {"en_US", "de_DE", "fr_FR", "ja_JP", "ru_RU", "zh_HK"};
 
 } // namespace
@@ -137,16 +152,11 @@ void TestRelativeDateFormatter::gadgetMetaObject()
 // The clock is 12-hour, so "Ejm" reads as "Ehm".
 void TestRelativeDateFormatter::timeCriticalRows_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QDateTime>("anchorTime");
-    QTest::addColumn<QDateTime>("dateTime");
-    QTest::addColumn<QString>("expected");
-
+    addRowColumns();
     for (const char *name : rowLocales) {
         const QString l = QString::fromLatin1(name);
-        auto row = [&](const char *tag, const QDateTime &anchorTime, const QDateTime &dateTime, const QString &expected) {
-            QTest::addRow("%s %s", name, tag) << l << anchorTime << dateTime << expected;
-        };
+        auto row = [name](const char *tag, const QDateTime &anchorTime, const QDateTime &dateTime,
+                          const QString &expected) { addRowCase(name, tag, anchorTime, dateTime, expected); };
         // Another calendar year shows month and year, however close it is.
         row("0 next year", anchor, at(2028, 1, 5, 10, 0), skeletonText(l, "yMMMM", at(2028, 1, 5, 10, 0)));
         row("0 year end", at(2027, 12, 31, 23, 50), at(2028, 1, 1, 0, 20), skeletonText(l, "yMMMM", at(2028, 1, 1, 0, 20)));
@@ -195,16 +205,11 @@ void TestRelativeDateFormatter::timeCriticalRows()
 // The day-level table: no times and no counts; the anchor's day is the current day's name.
 void TestRelativeDateFormatter::nonTimeCriticalRows_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QDateTime>("anchorTime");
-    QTest::addColumn<QDateTime>("dateTime");
-    QTest::addColumn<QString>("expected");
-
+    addRowColumns();
     for (const char *name : rowLocales) {
         const QString l = QString::fromLatin1(name);
-        auto row = [&](const char *tag, const QDateTime &anchorTime, const QDateTime &dateTime, const QString &expected) {
-            QTest::addRow("%s %s", name, tag) << l << anchorTime << dateTime << expected;
-        };
+        auto row = [name](const char *tag, const QDateTime &anchorTime, const QDateTime &dateTime,
+                          const QString &expected) { addRowCase(name, tag, anchorTime, dateTime, expected); };
         row("0 next year", at(2027, 12, 31, 23, 50), at(2028, 1, 1, 0, 20), skeletonText(l, "yMMMM", at(2028, 1, 1, 0, 20)));
         row("1 previous year", anchor, at(2026, 12, 30, 9, 0), skeletonText(l, "yMMMM", at(2026, 12, 30, 9, 0)));
         row("2 four days ahead", anchor, at(2027, 6, 24, 8, 0), skeletonText(l, "MMMd", at(2027, 6, 24, 8, 0)));
