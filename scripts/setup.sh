@@ -30,7 +30,7 @@ vemo_require_packages() {
     fi
 }
 
-VEMO_BASE_PACKAGES=(cmake ninja-build g++ pkg-config binutils libicu-dev qtbase5-dev qt6-base-dev)
+VEMO_BASE_PACKAGES=(cmake ninja-build g++ pkg-config binutils libicu-dev qtbase5-dev qt6-base-dev libbenchmark-dev)
 
 # vemo_configure <build dir> <cmake options...>: configures once, then reuses the directory.
 vemo_configure() {
