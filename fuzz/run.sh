@@ -4,7 +4,7 @@
 #   fuzz/run.sh [build directory]          20 seconds per target
 #   FUZZ_SECONDS=600 fuzz/run.sh           a long run
 #
-# The build directory (default build-rel-fuzz) must be configured with -DVEMO_BUILD_FUZZERS=ON
+# The build directory (default build/fuzz) must be configured with -DVEMO_BUILD_FUZZERS=ON
 # and clang, and with -DVEMO_WITH_VOSH=ON for the object-file reader's target; the script
 # configures it so when it is missing, and builds it. New corpus entries go to
 # <build>/fuzz-corpus/<target>, crashes to <build>/fuzz-artifacts/<target>; the repository's seed
@@ -12,7 +12,7 @@
 set -euo pipefail
 
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build_dir="${1:-$source_dir/build-rel-fuzz}"
+build_dir="${1:-$source_dir/build/fuzz}"
 seconds="${FUZZ_SECONDS:-20}"
 jobs="${FUZZ_BUILD_JOBS:-2}"
 
