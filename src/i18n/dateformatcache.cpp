@@ -6,6 +6,8 @@
 #include <unicode/fmtable.h>
 #include <unicode/timezone.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 
 namespace vemo {
@@ -21,18 +23,74 @@ SharedLruCache<std::string, std::shared_ptr<const SharedDateFormat>> &formats()
     return instance;
 }
 
+// Enough for the days and minutes a view shows; the texts are forgotten all at once beyond it.
+constexpr std::size_t rememberedTexts = 1024;
+
+constexpr double millisecond = 1;
+constexpr double second = 1000;
+constexpr double minute = 60 * second;
+constexpr double day = 24 * 60 * minute;
+
 } // namespace
+
+double SharedDateFormat::resolutionOf(const icu::UnicodeString &pattern)
+{
+    // Letters of fields of the day (era, year, quarter, month, week, day, weekday), of the time of
+    // day down to the minute (hours, day periods, which may name noon and midnight, minutes), and
+    // of the zone, which is always GMT here.
+    static const char dayLetters[] = "GyYuUrQqMLwWdDFgEec";
+    static const char minuteLetters[] = "hHkKabBm";
+    static const char zoneLetters[] = "zZOvVXx";
+
+    double resolution = day;
+    bool quoted = false;
+    for (int32_t i = 0; i < pattern.length(); ++i) {
+        const char16_t c = pattern.charAt(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted || !((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            continue;
+        const char letter = char(c);
+        if (std::strchr(dayLetters, letter) || std::strchr(zoneLetters, letter))
+            continue;
+        if (std::strchr(minuteLetters, letter))
+            resolution = std::min(resolution, minute);
+        else if (letter == 's')
+            resolution = std::min(resolution, second);
+        else
+            resolution = millisecond;
+    }
+    return resolution;
+}
 
 SharedDateFormat::SharedDateFormat(std::unique_ptr<icu::SimpleDateFormat> format)
     : formatter(std::move(format))
 {
+    icu::UnicodeString pattern;
+    formatter->toPattern(pattern);
+    resolution = resolutionOf(pattern);
 }
 
 icu::UnicodeString SharedDateFormat::format(UDate date, icu::ErrorCode &status) const
 {
     icu::UnicodeString output;
     const std::lock_guard<std::mutex> lock(mutex);
+    if (status.isFailure() || !std::isfinite(date)) {
+        formatter->format(icu::Formattable(date, icu::Formattable::kIsDate), output, status);
+        return output;
+    }
+    const qint64 unit = qint64(std::floor(date / resolution));
+    const auto remembered = recentTexts.find(unit);
+    if (remembered != recentTexts.end())
+        return remembered->second;
     formatter->format(icu::Formattable(date, icu::Formattable::kIsDate), output, status);
+    if (status.isSuccess()) {
+        if (recentTexts.size() >= rememberedTexts)
+            recentTexts.clear();
+        recentTexts.emplace(unit, output);
+    }
     return output;
 }
 

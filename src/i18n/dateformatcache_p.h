@@ -6,8 +6,11 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
 
+#include <QtCore/QtGlobal>
+
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 namespace vemo {
 namespace utility {
@@ -15,6 +18,10 @@ namespace i18n {
 
 // An ICU date format for one pattern and locale, in the GMT zone, shared between threads. ICU
 // formats keep a working calendar, so format calls take turns.
+//
+// The text of a pattern depends only on the fields it shows, so the format remembers its recent
+// texts by the date cut down to the finest unit the pattern shows (the day for "MMM d", the
+// minute for "EEE h:mm a"): lists of date-times on the same days cost a lookup each.
 class SharedDateFormat
 {
 public:
@@ -25,9 +32,15 @@ public:
     // An independent copy, with the GMT zone, for a caller that changes its settings.
     std::unique_ptr<icu::SimpleDateFormat> clone() const;
 
+    // The length in milliseconds of the finest unit a pattern shows, e.g. 86,400,000 for "MMM d";
+    // 1 for a pattern with letters whose dependence is not known.
+    static double resolutionOf(const icu::UnicodeString &pattern);
+
 private:
     mutable std::mutex mutex;
     std::unique_ptr<icu::SimpleDateFormat> formatter;
+    double resolution;
+    mutable std::unordered_map<qint64, icu::UnicodeString> recentTexts;
 };
 
 // Building a date format parses the pattern and loads the locale's symbols and number formats;

@@ -1,7 +1,11 @@
+#include "dateformatcache_p.h"
+#include "datepattern_p.h"
+#include "icureference.h"
 #include "phrasecache_p.h"
 #include "relativedate_p.h"
 #include "resourceformatter_p.h"
 #include "testmain.h"
+#include "unicodestring_p.h"
 
 #include <vemo/utility/i18n/CustomDateFormatter>
 #include <vemo/utility/i18n/PercentageString>
@@ -126,6 +130,10 @@ private Q_SLOTS:
     void standardPatternsRepeat_data();
     void standardPatternsRepeat();
     void concurrentFormatting();
+    void resolutionOfPatterns_data();
+    void resolutionOfPatterns();
+    void rememberedTextsMatchIcu_data();
+    void rememberedTextsMatchIcu();
 };
 
 // Each locale is used first here, so the first texts are made with nothing of it cached.
@@ -422,6 +430,68 @@ void TestCaches::concurrentFormatting()
         thread.join();
     for (int count : mismatches)
         QCOMPARE(count, 0);
+}
+
+// A pattern's texts are remembered by the date cut down to the finest unit the pattern shows.
+void TestCaches::resolutionOfPatterns_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<double>("resolution");
+
+    QTest::newRow("month and day") << "MMM d" << 86400000.0;
+    QTest::newRow("month and year") << "MMMM y" << 86400000.0;
+    QTest::newRow("weekday and time") << QString::fromUtf8("EEE h:mm\u202Fa") << 60000.0;
+    QTest::newRow("day period") << "h:mm B" << 60000.0;
+    QTest::newRow("seconds") << "HH:mm:ss" << 1000.0;
+    QTest::newRow("fraction") << "ss.SSS" << 1.0;
+    QTest::newRow("zone adds nothing") << "MMM d zzzz" << 86400000.0;
+    QTest::newRow("quoted letters add nothing") << "'at' h 'o''clock' d" << 60000.0;
+    QTest::newRow("unknown letter") << "d l" << 1.0;
+    QTest::newRow("literal text only") << "'today'" << 86400000.0;
+}
+
+void TestCaches::resolutionOfPatterns()
+{
+    QFETCH(QString, pattern);
+    QFETCH(double, resolution);
+
+    QCOMPARE(SharedDateFormat::resolutionOf(toUnicodeString(pattern)), resolution);
+}
+
+// Remembered texts are the texts ICU gives: date-times on the same day, minute or second, before
+// and after the epoch and across the Julian calendar's end, each against a fresh ICU format.
+void TestCaches::rememberedTextsMatchIcu_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("pattern");
+
+    for (const char *locale : {"en_US", "de_CH", "ja_JP", "ar_EG"}) {
+        for (const char *skeleton : {"MMMd", "yMMMM", "Ejm", "Hms", "EEEE", "yMdBhm"}) {
+            QTest::addRow("%s %s", locale, skeleton)
+                << QString::fromLatin1(locale)
+                << vemo::test::IcuReference::bestPattern(QString::fromLatin1(locale), QString::fromLatin1(skeleton));
+        }
+    }
+}
+
+void TestCaches::rememberedTextsMatchIcu()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, pattern);
+
+    const QList<QDateTime> starts = {QDateTime(QDate(2027, 6, 20), QTime(0, 0)),
+                                     QDateTime(QDate(1969, 12, 31), QTime(23, 58)),
+                                     QDateTime(QDate(1582, 10, 14), QTime(23, 59)),
+                                     QDateTime(QDate(-44, 3, 15), QTime(12, 0))};
+    const QLocale qtLocale(locale);
+    for (const QDateTime &start : starts) {
+        // Steps of 7 seconds and 13 minutes revisit days, minutes and seconds in changing orders.
+        for (int step = 0; step < 300; ++step) {
+            const QDateTime dateTime = start.addSecs(qint64(step) * (step % 2 ? 7 : 13 * 60));
+            QCOMPARE(DatePattern::formatFromPattern(pattern, dateTime, qtLocale),
+                     vemo::test::IcuReference::formatPattern(locale, pattern, dateTime));
+        }
+    }
 }
 
 VEMO_TEST_MAIN(TestCaches)
