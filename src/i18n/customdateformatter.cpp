@@ -1,11 +1,14 @@
 #include <vemo/utility/i18n/customdateformatter.h>
 
 #include "customdateformatter_p.h"
+#include "dateformatcache_p.h"
 #include "timezonesetting_p.h"
 #include "unicodestring_p.h"
 #include "wallclock_p.h"
 
 #include <QtCore/QDebug>
+
+#include <cmath>
 
 #include <unicode/errorcode.h>
 #include <unicode/fmtable.h>
@@ -43,6 +46,11 @@ bool CustomDateFormatter::isValid() const
     Q_D(const CustomDateFormatter);
     return !d->formatter.isNull();
 }
+
+namespace {
+// A view's worth of dates; the texts are forgotten all at once beyond it.
+constexpr std::size_t rememberedTexts = 256;
+} // namespace
 
 QString CustomDateFormatter::format(const QDateTime &dateTime) const
 {
@@ -82,6 +90,14 @@ QString CustomDateFormatter::format(const QDateTime &dateTime) const
         instant = wallClockDate(dateTime);
     }
 
+    const bool remembered = d->zone == CustomDateFormatterPrivate::Zone::Gmt;
+    const qint64 unit = qint64(std::floor(instant / d->resolution));
+    if (remembered) {
+        const auto found = d->recentTexts.find(unit);
+        if (found != d->recentTexts.end())
+            return found->second;
+    }
+
     icu::ErrorCode status;
     icu::UnicodeString output;
     d->formatter->format(icu::Formattable(instant, icu::Formattable::kIsDate), output, status);
@@ -92,7 +108,13 @@ QString CustomDateFormatter::format(const QDateTime &dateTime) const
         qWarning() << Q_FUNC_INFO << "failed to format date/time";
         return QString();
     }
-    return toQString(output);
+    const QString text = toQString(output);
+    if (remembered) {
+        if (d->recentTexts.size() >= rememberedTexts)
+            d->recentTexts.clear();
+        d->recentTexts.emplace(unit, text);
+    }
+    return text;
 }
 
 } // namespace i18n

@@ -8,6 +8,8 @@
 #include <QtCore/QScopedPointer>
 #include <QtCore/QString>
 
+#include <unordered_map>
+
 #include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
 
@@ -49,6 +51,12 @@ public:
     enum class Zone { Unset, Gmt, Device };
     mutable Zone zone = Zone::Unset;
     mutable QString zoneId;
+
+    // Recent texts of the wall-clock (GMT) path, by the date cut down to the finest unit the
+    // pattern shows; emptied with every new formatter. Zone skeletons are not remembered: a
+    // zone's offset need not be whole minutes, nor its days GMT days.
+    mutable std::unordered_map<qint64, QString> recentTexts;
+    mutable double resolution = 1;
 
 private Q_SLOTS:
     void onClockFormatChange();

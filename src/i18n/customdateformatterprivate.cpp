@@ -76,6 +76,8 @@ void CustomDateFormatterPrivate::updateFormatter() const
     }
     formatter.reset(shared->clone().release());
     zone = Zone::Unset;
+    recentTexts.clear();
+    resolution = SharedDateFormat::resolutionOf(pattern);
 }
 
 void CustomDateFormatterPrivate::installClockFormatIfNeeded(bool install) const

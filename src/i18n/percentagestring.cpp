@@ -3,10 +3,7 @@
 #include "locale_p.h"
 #include "percentformatcache_p.h"
 
-#include <unicode/bytestream.h>
-
 #include <memory>
-#include <string>
 
 namespace vemo {
 namespace utility {
@@ -20,12 +17,7 @@ QString toPercentageString(const QLocale &locale, double value, int maxFractionD
         PercentFormatCache::format(getICULocale(locale), maxFractionDigits, minFractionDigits, status);
     if (U_FAILURE(status) || !format)
         return QString();
-    const icu::UnicodeString text = format->format(value);
-
-    std::string utf8;
-    icu::StringByteSink<std::string> sink(&utf8);
-    text.toUTF8(sink);
-    return QString::fromUtf8(utf8.c_str());
+    return format->text(value);
 }
 
 QString toPercentageString(double value, int maxFractionDigits, int minFractionDigits)

@@ -3,6 +3,9 @@
 #include "cachekey_p.h"
 #include "lrucache_p.h"
 
+#include <unicode/bytestream.h>
+
+#include <cstring>
 #include <string>
 
 namespace vemo {
@@ -17,6 +20,9 @@ SharedLruCache<std::string, std::shared_ptr<const SharedPercentFormat>> &formats
     return instance;
 }
 
+// Enough for every whole percentage and then some; forgotten all at once beyond it.
+constexpr std::size_t rememberedTexts = 256;
+
 } // namespace
 
 SharedPercentFormat::SharedPercentFormat(std::unique_ptr<icu::NumberFormat> format)
@@ -24,11 +30,26 @@ SharedPercentFormat::SharedPercentFormat(std::unique_ptr<icu::NumberFormat> form
 {
 }
 
-icu::UnicodeString SharedPercentFormat::format(double value) const
+QString SharedPercentFormat::text(double value) const
 {
-    icu::UnicodeString text;
+    // By bit pattern, so that NaN finds itself and 0 and -0 stay apart.
+    quint64 key = 0;
+    std::memcpy(&key, &value, sizeof key);
+
     const std::lock_guard<std::mutex> lock(mutex);
-    formatter->format(value, text);
+    const auto remembered = recentTexts.find(key);
+    if (remembered != recentTexts.end())
+        return remembered->second;
+
+    icu::UnicodeString formatted;
+    formatter->format(value, formatted);
+    std::string utf8;
+    icu::StringByteSink<std::string> sink(&utf8);
+    formatted.toUTF8(sink);
+    const QString text = QString::fromUtf8(utf8.c_str());
+    if (recentTexts.size() >= rememberedTexts)
+        recentTexts.clear();
+    recentTexts.emplace(key, text);
     return text;
 }
 

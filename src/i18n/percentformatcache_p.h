@@ -5,25 +5,31 @@
 #include <unicode/numfmt.h>
 #include <unicode/unistr.h>
 
+#include <QtCore/QString>
+
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 namespace vemo {
 namespace utility {
 namespace i18n {
 
 // A locale's percent format with its fraction digits set, shared between threads; format calls
-// take turns.
+// take turns. It remembers its recent texts by value: a progress display asks for the same
+// handful of percentages again and again.
 class SharedPercentFormat
 {
 public:
     explicit SharedPercentFormat(std::unique_ptr<icu::NumberFormat> format);
 
-    icu::UnicodeString format(double value) const;
+    // The value's text, taken from ICU through UTF-8.
+    QString text(double value) const;
 
 private:
     mutable std::mutex mutex;
     std::unique_ptr<icu::NumberFormat> formatter;
+    mutable std::unordered_map<quint64, QString> recentTexts;
 };
 
 // Percent formats, process-wide and bounded, keyed by the full ICU locale name and the fraction

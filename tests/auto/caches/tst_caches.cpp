@@ -134,6 +134,8 @@ private Q_SLOTS:
     void resolutionOfPatterns();
     void rememberedTextsMatchIcu_data();
     void rememberedTextsMatchIcu();
+    void rememberedCustomTextsMatchIcu_data();
+    void rememberedCustomTextsMatchIcu();
 };
 
 // Each locale is used first here, so the first texts are made with nothing of it cached.
@@ -371,6 +373,11 @@ void TestCaches::percentagesMatchAFreshFormat_data()
     QTest::newRow("fr_FR 3/2") << QStringLiteral("fr_FR") << -1.5 << 3 << 2;
     QTest::newRow("ar_EG 1/1") << QStringLiteral("ar_EG") << 0.873 << 1 << 1;
     QTest::newRow("tr_TR 0/2") << QStringLiteral("tr_TR") << 0.25 << 0 << 2;
+    // Remembered by bit pattern: zero and negative zero, and NaN, each keep their own text.
+    QTest::newRow("en_US zero") << QStringLiteral("en_US") << 0.0 << 0 << 0;
+    QTest::newRow("en_US negative zero") << QStringLiteral("en_US") << -0.0 << 0 << 0;
+    QTest::newRow("en_US NaN") << QStringLiteral("en_US") << qQNaN() << 0 << 0;
+    QTest::newRow("en_US infinity") << QStringLiteral("en_US") << qInf() << 0 << 0;
 }
 
 void TestCaches::percentagesMatchAFreshFormat()
@@ -492,6 +499,35 @@ void TestCaches::rememberedTextsMatchIcu()
                      vemo::test::IcuReference::formatPattern(locale, pattern, dateTime));
         }
     }
+}
+
+// A custom formatter remembers the texts of its current formatter only: every text equals ICU's,
+// across days and minutes and after the skeleton or the default locale changes.
+void TestCaches::rememberedCustomTextsMatchIcu_data()
+{
+    QTest::addColumn<QString>("locale");
+
+    for (const char *locale : {"en_US", "de_CH", "ja_JP"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+void TestCaches::rememberedCustomTextsMatchIcu()
+{
+    QFETCH(QString, locale);
+
+    ScopedLocale scoped(locale);
+    CustomDateFormatter formatter;
+    const QDateTime start(QDate(2027, 6, 20), QTime(23, 40));
+    for (const QString &skeleton : {QStringLiteral("MMMd"), QStringLiteral("yMMMMEEEEd"), QStringLiteral("hms"),
+                                    QStringLiteral("jm"), QStringLiteral("MMMd")}) {
+        formatter.setSkeleton(skeleton);
+        for (int step = 0; step < 200; ++step) {
+            const QDateTime dateTime = start.addSecs(qint64(step) * (step % 2 ? 17 : 11 * 60));
+            QCOMPARE(formatter.format(dateTime), vemo::test::IcuReference::skeletonText(locale, skeleton, dateTime));
+        }
+    }
+    ScopedLocale french(QStringLiteral("fr_FR"));
+    QCOMPARE(formatter.format(start), vemo::test::IcuReference::skeletonText(QStringLiteral("fr_FR"), QStringLiteral("MMMd"), start));
 }
 
 VEMO_TEST_MAIN(TestCaches)
