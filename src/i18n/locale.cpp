@@ -83,11 +83,10 @@ QByteArray truncatedName(QByteArray localeName)
 
 icu::Locale Locale::toICU(const QLocale &locale)
 {
-    const QString name = locale.bcp47Name();
     icu::Locale icuLocale;
-    if (LocaleCache::find(name, &icuLocale))
+    if (LocaleCache::find(locale, &icuLocale))
         return icuLocale;
-    icuLocale = fromBcp47(name);
+    icuLocale = fromBcp47(locale.bcp47Name());
     icu::ErrorCode status;
     icuLocale.setKeywordValue("calendar", "gregorian", status);
     if (status.isFailure()) {
@@ -99,17 +98,16 @@ icu::Locale Locale::toICU(const QLocale &locale)
                    << "locale";
         return icuLocale;
     }
-    LocaleCache::insert(name, icuLocale);
+    LocaleCache::insert(locale, icuLocale);
     return icuLocale;
 }
 
 icu::Locale getICULocale(const QLocale &locale)
 {
-    const QString name = locale.bcp47Name();
     icu::Locale icuLocale;
-    if (LocaleCache::find(name, &icuLocale))
+    if (LocaleCache::find(locale, &icuLocale))
         return icuLocale;
-    icuLocale = fromBcp47(name);
+    icuLocale = fromBcp47(locale.bcp47Name());
     icu::ErrorCode status;
     icuLocale.setKeywordValue("calendar", "gregorian", status);
     if (status.isFailure()) {
@@ -121,7 +119,7 @@ icu::Locale getICULocale(const QLocale &locale)
                    << icuLocale.getName() << "locale";
         return icuLocale;
     }
-    LocaleCache::insert(name, icuLocale);
+    LocaleCache::insert(locale, icuLocale);
     return icuLocale;
 }
 

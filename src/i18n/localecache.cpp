@@ -2,7 +2,6 @@
 
 #include "lrucache_p.h"
 
-#include <string>
 
 namespace vemo {
 namespace utility {
@@ -10,30 +9,34 @@ namespace i18n {
 
 namespace {
 
-std::u16string key(const QString &name)
+quint64 key(const QLocale &locale)
 {
-    return std::u16string(reinterpret_cast<const char16_t *>(name.constData()),
-                          static_cast<std::size_t>(name.size()));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 2, 0)
+    const quint64 territory = locale.territory();
+#else
+    const quint64 territory = locale.country();
+#endif
+    return (quint64(locale.language()) << 32) | (quint64(locale.script()) << 16) | territory;
 }
 
 // A process sees a handful of locales; this leaves room for a language picker that goes
 // through all of them.
-SharedLruCache<std::u16string, icu::Locale> &locales()
+SharedLruCache<quint64, icu::Locale> &locales()
 {
-    static SharedLruCache<std::u16string, icu::Locale> instance(512);
+    static SharedLruCache<quint64, icu::Locale> instance(512);
     return instance;
 }
 
 } // namespace
 
-bool LocaleCache::find(const QString &bcp47Name, icu::Locale *locale)
+bool LocaleCache::find(const QLocale &qtLocale, icu::Locale *locale)
 {
-    return locales().find(key(bcp47Name), locale);
+    return locales().find(key(qtLocale), locale);
 }
 
-void LocaleCache::insert(const QString &bcp47Name, const icu::Locale &locale)
+void LocaleCache::insert(const QLocale &qtLocale, const icu::Locale &locale)
 {
-    locales().insert(key(bcp47Name), locale);
+    locales().insert(key(qtLocale), locale);
 }
 
 } // namespace i18n

@@ -31,7 +31,7 @@ constexpr int rememberedPhrases = 256;
 std::string entryKey(const QLocale &locale, RelativeDateElement::Type type)
 {
     icu::Locale icuLocale;
-    if (!LocaleCache::find(locale.bcp47Name(), &icuLocale))
+    if (!LocaleCache::find(locale, &icuLocale))
         return std::string();
     std::string key;
     CacheKey::appendName(key, std::to_string(int(type)).c_str());

@@ -111,7 +111,7 @@ QString RelativeDatePattern::formatted(const QString &text, const QDateTime &dat
     if (dateTime.isValid() && (!dateFormat || text != formatText)) {
         dateFormat.reset();
         icu::Locale icuLocale;
-        if (LocaleCache::find(locale.bcp47Name(), &icuLocale)) {
+        if (LocaleCache::find(locale, &icuLocale)) {
             icu::ErrorCode status;
             dateFormat = DateFormatCache::format(icuLocale, toUnicodeString(text), status);
             formatText = text;

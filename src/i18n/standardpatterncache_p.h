@@ -10,9 +10,10 @@ namespace vemo {
 namespace utility {
 namespace i18n {
 
-// The ICU patterns of the standard date and time styles, process-wide and bounded, keyed by the
-// full ICU locale name and both styles: building the ICU format that gives a pattern loads the
-// locale's date data. Only patterns that were found are kept. Safe for concurrent use.
+// The standard date and time styles' ICU patterns converted to Qt's syntax, process-wide and
+// bounded, keyed by the full ICU locale name and both styles: building the ICU format that gives
+// a pattern loads the locale's date data. A null pattern stands for one that ICU gave but that Qt
+// cannot express; where ICU gave none, nothing is kept. Safe for concurrent use.
 class StandardPatternCache
 {
 public:

@@ -48,10 +48,6 @@ QLocale::FormatType qtFormatType(DateFormat::Type type)
 QString icuPattern(icu::DateFormat::EStyle dateStyle, icu::DateFormat::EStyle timeStyle,
                    const icu::Locale &locale)
 {
-    QString cached;
-    if (StandardPatternCache::find(locale, dateStyle, timeStyle, &cached))
-        return cached;
-
     std::unique_ptr<icu::DateFormat> format(
         icu::DateFormat::createDateTimeInstance(dateStyle, timeStyle, locale));
     if (!format || format->getDynamicClassID() != icu::SimpleDateFormat::getStaticClassID())
@@ -59,10 +55,22 @@ QString icuPattern(icu::DateFormat::EStyle dateStyle, icu::DateFormat::EStyle ti
 
     icu::UnicodeString pattern;
     static_cast<const icu::SimpleDateFormat *>(format.get())->toPattern(pattern);
-    const QString result = toQString(pattern);
-    if (!result.isNull())
-        StandardPatternCache::insert(locale, dateStyle, timeStyle, result);
-    return result;
+    return toQString(pattern);
+}
+
+// ICU's pattern for the styles in Qt's syntax, or a null QString.
+QString qtPattern(icu::DateFormat::EStyle dateStyle, icu::DateFormat::EStyle timeStyle,
+                  const icu::Locale &locale)
+{
+    QString converted;
+    if (StandardPatternCache::find(locale, dateStyle, timeStyle, &converted))
+        return converted;
+    const QString pattern = icuPattern(dateStyle, timeStyle, locale);
+    if (pattern.isEmpty())
+        return QString();
+    converted = StandardPatterns::toQtPattern(pattern);
+    StandardPatternCache::insert(locale, dateStyle, timeStyle, converted);
+    return converted;
 }
 
 const QString unsupported;
@@ -128,9 +136,8 @@ const QString *qtField(char16_t letter, int count)
 QString standardPattern(const QLocale &locale, DateFormat::Type type, bool withDate, bool withTime)
 {
     const icu::DateFormat::EStyle style = icuStyle(type);
-    QString pattern = StandardPatterns::toQtPattern(
-        icuPattern(withDate ? style : icu::DateFormat::kNone,
-                   withTime ? style : icu::DateFormat::kNone, getICULocale(locale)));
+    QString pattern = qtPattern(withDate ? style : icu::DateFormat::kNone,
+                                withTime ? style : icu::DateFormat::kNone, getICULocale(locale));
     if (pattern.isEmpty()) {
         const QLocale::FormatType format = qtFormatType(type);
         if (withDate && withTime)
