@@ -5,6 +5,8 @@
 
 #include <QtCore/QDebug>
 
+#include <limits>
+
 namespace vemo {
 namespace utility {
 namespace i18n {
@@ -38,8 +40,10 @@ QString ResourceFormatter::format(int value) const
     }
     if (numeric)
         return pastAccessor->format(value);
+    // The magnitude of the smallest int does not fit an int; the largest one stands for it.
     if (value < 0)
-        return pastAccessor->format(-value);
+        return pastAccessor->format(value == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
+                                                                              : -value);
     return futureAccessor->format(value);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QtTest/QtTest>
 
+#include <limits>
+
 #include <unicode/errorcode.h>
 #include <unicode/reldatefmt.h>
 
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void phrasesOfIcu_data();
     void phrasesOfIcu();
     void zeroTakesTheFutureTable();
+    void extremeCounts();
     void namedDayOutOfRange();
     void invalidElementType();
     void oneDirectionMissing();
@@ -135,6 +138,16 @@ void TestResourceFormatter::phrasesOfIcu()
 }
 
 // A count of 0 of a plural element is phrased from the future table.
+// The extreme counts keep their direction; the smallest int, whose magnitude no int holds, is
+// phrased with the largest one.
+void TestResourceFormatter::extremeCounts()
+{
+    const ResourceFormatter formatter(QLocale(QStringLiteral("en_US")), RelativeDateElement::Hours);
+    QCOMPARE(formatter.format(std::numeric_limits<int>::max()), QStringLiteral("in 2,147,483,647 hours"));
+    QCOMPARE(formatter.format(-std::numeric_limits<int>::max()), QStringLiteral("2,147,483,647 hours ago"));
+    QCOMPARE(formatter.format(std::numeric_limits<int>::min()), QStringLiteral("2,147,483,647 hours ago"));
+}
+
 void TestResourceFormatter::zeroTakesTheFutureTable()
 {
     const ResourceFormatter formatter(QLocale(QStringLiteral("en_US")), RelativeDateElement::Minutes);
