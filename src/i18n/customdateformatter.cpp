@@ -8,8 +8,6 @@
 
 #include <QtCore/QDebug>
 
-#include <cmath>
-
 #include <unicode/errorcode.h>
 #include <unicode/fmtable.h>
 #include <unicode/timezone.h>
@@ -90,8 +88,9 @@ QString CustomDateFormatter::format(const QDateTime &dateTime) const
         instant = wallClockDate(dateTime);
     }
 
-    const bool remembered = d->zone == CustomDateFormatterPrivate::Zone::Gmt;
-    const qint64 unit = qint64(std::floor(instant / d->resolution));
+    qint64 unit = 0;
+    const bool remembered = d->zone == CustomDateFormatterPrivate::Zone::Gmt
+                            && SharedDateFormat::unitOf(instant, d->resolution, &unit);
     if (remembered) {
         const auto found = d->recentTexts.find(unit);
         if (found != d->recentTexts.end())

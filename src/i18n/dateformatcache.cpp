@@ -65,6 +65,16 @@ double SharedDateFormat::resolutionOf(const icu::UnicodeString &pattern)
     return resolution;
 }
 
+bool SharedDateFormat::unitOf(UDate date, double resolution, qint64 *unit)
+{
+    const double units = std::floor(date / resolution);
+    // Well inside the range of qint64, whose limits a double does not hold exactly.
+    if (!(std::fabs(units) < 4.0e18))
+        return false;
+    *unit = qint64(units);
+    return true;
+}
+
 SharedDateFormat::SharedDateFormat(std::unique_ptr<icu::SimpleDateFormat> format)
     : formatter(std::move(format))
 {
@@ -77,11 +87,11 @@ icu::UnicodeString SharedDateFormat::format(UDate date, icu::ErrorCode &status) 
 {
     icu::UnicodeString output;
     const std::lock_guard<std::mutex> lock(mutex);
-    if (status.isFailure() || !std::isfinite(date)) {
+    qint64 unit = 0;
+    if (status.isFailure() || !unitOf(date, resolution, &unit)) {
         formatter->format(icu::Formattable(date, icu::Formattable::kIsDate), output, status);
         return output;
     }
-    const qint64 unit = qint64(std::floor(date / resolution));
     const auto remembered = recentTexts.find(unit);
     if (remembered != recentTexts.end())
         return remembered->second;

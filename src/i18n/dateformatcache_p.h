@@ -36,6 +36,10 @@ public:
     // 1 for a pattern with letters whose dependence is not known.
     static double resolutionOf(const icu::UnicodeString &pattern);
 
+    // The number of whole units of `resolution` before the date, which keys a remembered text;
+    // false for a date too far out for a 64-bit count (or not finite), which is not remembered.
+    static bool unitOf(UDate date, double resolution, qint64 *unit);
+
 private:
     mutable std::mutex mutex;
     std::unique_ptr<icu::SimpleDateFormat> formatter;

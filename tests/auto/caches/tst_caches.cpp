@@ -20,11 +20,13 @@
 #include <unicode/numfmt.h>
 #include <unicode/timezone.h>
 
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
 
 using namespace vemo::utility::i18n;
+using vemo::test::MessageCapture;
 using vemo::test::ScopedLocale;
 
 namespace {
@@ -136,6 +138,7 @@ private Q_SLOTS:
     void rememberedTextsMatchIcu();
     void rememberedCustomTextsMatchIcu_data();
     void rememberedCustomTextsMatchIcu();
+    void datesBeyondRememberedUnits();
 };
 
 // Each locale is used first here, so the first texts are made with nothing of it cached.
@@ -528,6 +531,29 @@ void TestCaches::rememberedCustomTextsMatchIcu()
     }
     ScopedLocale french(QStringLiteral("fr_FR"));
     QCOMPARE(formatter.format(start), vemo::test::IcuReference::skeletonText(QStringLiteral("fr_FR"), QStringLiteral("MMMd"), start));
+}
+
+// Dates whose count of units does not fit 64 bits are formatted without being remembered.
+void TestCaches::datesBeyondRememberedUnits()
+{
+    const QLocale german(QStringLiteral("de_DE"));
+    for (const qint64 msecs : {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(),
+                               qint64(4.0e18), qint64(-4.0e18)}) {
+        const QDateTime dateTime = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+        for (const QString &pattern : {QStringLiteral("HHimss"), QStringLiteral("MMM d")}) {
+            const QString first = DatePattern::formatFromPattern(pattern, dateTime, german);
+            QCOMPARE(DatePattern::formatFromPattern(pattern, dateTime, german), first);
+        }
+        MessageCapture::instance().take(QtWarningMsg, MessageCapture::signatureLine(
+                                                          QStringLiteral("DatePattern::formatFromPattern"),
+                                                          QStringLiteral("called with invalid date-time")));
+        CustomDateFormatter custom(QStringLiteral("yMMMdjms"));
+        QCOMPARE(custom.format(dateTime), custom.format(dateTime));
+        while (MessageCapture::instance().take(QtWarningMsg, MessageCapture::signatureLine(
+                                                                 QStringLiteral("CustomDateFormatter::format"),
+                                                                 QStringLiteral("called with invalid date-time")))) {
+        }
+    }
 }
 
 VEMO_TEST_MAIN(TestCaches)
