@@ -45,11 +45,6 @@ bool CustomDateFormatter::isValid() const
     return !d->formatter.isNull();
 }
 
-namespace {
-// A view's worth of dates; the texts are forgotten all at once beyond it.
-constexpr std::size_t rememberedTexts = 256;
-} // namespace
-
 QString CustomDateFormatter::format(const QDateTime &dateTime) const
 {
     Q_D(const CustomDateFormatter);
@@ -92,9 +87,8 @@ QString CustomDateFormatter::format(const QDateTime &dateTime) const
     const bool remembered = d->zone == CustomDateFormatterPrivate::Zone::Gmt
                             && SharedDateFormat::unitOf(instant, d->resolution, &unit);
     if (remembered) {
-        const auto found = d->recentTexts.find(unit);
-        if (found != d->recentTexts.end())
-            return found->second;
+        if (const QString *text = d->recentTexts.find(unit))
+            return *text;
     }
 
     icu::ErrorCode status;
@@ -108,11 +102,8 @@ QString CustomDateFormatter::format(const QDateTime &dateTime) const
         return QString();
     }
     const QString text = toQString(output);
-    if (remembered) {
-        if (d->recentTexts.size() >= rememberedTexts)
-            d->recentTexts.clear();
-        d->recentTexts.emplace(unit, text);
-    }
+    if (remembered)
+        d->recentTexts.remember(unit, text);
     return text;
 }
 

@@ -2,13 +2,13 @@
 #define VEMO_UTILITY_I18N_CUSTOMDATEFORMATTER_P_H
 
 #include "clocksetting_p.h"
+#include "lrucache_p.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QObject>
 #include <QtCore/QScopedPointer>
 #include <QtCore/QString>
 
-#include <unordered_map>
 
 #include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
@@ -55,7 +55,7 @@ public:
     // Recent texts of the wall-clock (GMT) path, by the date cut down to the finest unit the
     // pattern shows; emptied with every new formatter. Zone skeletons are not remembered: a
     // zone's offset need not be whole minutes, nor its days GMT days.
-    mutable std::unordered_map<qint64, QString> recentTexts;
+    mutable RecentValues<qint64, QString> recentTexts{256};
     mutable double resolution = 1;
 
 private Q_SLOTS:

@@ -23,9 +23,6 @@ SharedLruCache<std::string, std::shared_ptr<const SharedDateFormat>> &formats()
     return instance;
 }
 
-// Enough for the days and minutes a view shows; the texts are forgotten all at once beyond it.
-constexpr std::size_t rememberedTexts = 1024;
-
 constexpr double millisecond = 1;
 constexpr double second = 1000;
 constexpr double minute = 60 * second;
@@ -92,14 +89,11 @@ icu::UnicodeString SharedDateFormat::format(UDate date, icu::ErrorCode &status) 
         formatter->format(icu::Formattable(date, icu::Formattable::kIsDate), output, status);
         return output;
     }
-    const auto remembered = recentTexts.find(unit);
-    if (remembered != recentTexts.end())
-        return remembered->second;
+    if (const icu::UnicodeString *remembered = recentTexts.find(unit))
+        return *remembered;
     formatter->format(icu::Formattable(date, icu::Formattable::kIsDate), output, status);
     if (status.isSuccess()) {
-        if (recentTexts.size() >= rememberedTexts)
-            recentTexts.clear();
-        recentTexts.emplace(unit, output);
+        recentTexts.remember(unit, output);
     }
     return output;
 }

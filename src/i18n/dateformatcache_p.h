@@ -1,6 +1,8 @@
 #ifndef VEMO_UTILITY_I18N_DATEFORMATCACHE_P_H
 #define VEMO_UTILITY_I18N_DATEFORMATCACHE_P_H
 
+#include "lrucache_p.h"
+
 #include <unicode/errorcode.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
@@ -10,7 +12,6 @@
 
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 
 namespace vemo {
 namespace utility {
@@ -44,7 +45,8 @@ private:
     mutable std::mutex mutex;
     std::unique_ptr<icu::SimpleDateFormat> formatter;
     double resolution;
-    mutable std::unordered_map<qint64, icu::UnicodeString> recentTexts;
+    // Enough for the days and minutes a view shows.
+    mutable RecentValues<qint64, icu::UnicodeString> recentTexts{1024};
 };
 
 // Building a date format parses the pattern and loads the locale's symbols and number formats;

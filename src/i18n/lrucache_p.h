@@ -57,6 +57,38 @@ private:
     std::unordered_map<Key, typename Entries::iterator, Hash> index;
 };
 
+// Recent values of something cheap to make again, forgotten all at once when `capacity` of them
+// are kept: less bookkeeping than an LruCache, for memos inside one cached object. Not
+// synchronised.
+template <typename Key, typename Value>
+class RecentValues
+{
+public:
+    explicit RecentValues(std::size_t capacity)
+        : capacity(capacity)
+    {
+    }
+
+    const Value *find(const Key &key) const
+    {
+        const auto found = values.find(key);
+        return found == values.end() ? nullptr : &found->second;
+    }
+
+    void remember(const Key &key, const Value &value)
+    {
+        if (values.size() >= capacity)
+            values.clear();
+        values.emplace(key, value);
+    }
+
+    void clear() { values.clear(); }
+
+private:
+    std::size_t capacity;
+    std::unordered_map<Key, Value> values;
+};
+
 // An LruCache for all threads of the process: every access takes the cache's mutex, and values
 // are handed out as copies (shared pointers and implicitly shared strings are cheap to copy).
 template <typename Key, typename Value, typename Hash = std::hash<Key>>

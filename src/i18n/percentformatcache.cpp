@@ -20,9 +20,6 @@ SharedLruCache<std::string, std::shared_ptr<const SharedPercentFormat>> &formats
     return instance;
 }
 
-// Enough for every whole percentage and then some; forgotten all at once beyond it.
-constexpr std::size_t rememberedTexts = 256;
-
 } // namespace
 
 SharedPercentFormat::SharedPercentFormat(std::unique_ptr<icu::NumberFormat> format)
@@ -37,9 +34,8 @@ QString SharedPercentFormat::text(double value) const
     std::memcpy(&key, &value, sizeof key);
 
     const std::lock_guard<std::mutex> lock(mutex);
-    const auto remembered = recentTexts.find(key);
-    if (remembered != recentTexts.end())
-        return remembered->second;
+    if (const QString *remembered = recentTexts.find(key))
+        return *remembered;
 
     icu::UnicodeString formatted;
     formatter->format(value, formatted);
@@ -47,9 +43,7 @@ QString SharedPercentFormat::text(double value) const
     icu::StringByteSink<std::string> sink(&utf8);
     formatted.toUTF8(sink);
     const QString text = QString::fromUtf8(utf8.c_str());
-    if (recentTexts.size() >= rememberedTexts)
-        recentTexts.clear();
-    recentTexts.emplace(key, text);
+    recentTexts.remember(key, text);
     return text;
 }
 

@@ -5,11 +5,12 @@
 #include <unicode/numfmt.h>
 #include <unicode/unistr.h>
 
+#include "lrucache_p.h"
+
 #include <QtCore/QString>
 
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 
 namespace vemo {
 namespace utility {
@@ -29,7 +30,8 @@ public:
 private:
     mutable std::mutex mutex;
     std::unique_ptr<icu::NumberFormat> formatter;
-    mutable std::unordered_map<quint64, QString> recentTexts;
+    // Enough for every whole percentage and then some.
+    mutable RecentValues<quint64, QString> recentTexts{256};
 };
 
 // Percent formats, process-wide and bounded, keyed by the full ICU locale name and the fraction

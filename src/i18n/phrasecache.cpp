@@ -22,10 +22,6 @@ SharedLruCache<std::string, std::shared_ptr<const CachedPhrases>> &entries()
     return instance;
 }
 
-// A number only ever gives one phrase; the bound keeps the entry small when callers go through
-// many numbers.
-constexpr int rememberedPhrases = 256;
-
 // The cache key, or an empty one where the locale's ICU name is not known without converting
 // it again (its conversion failed, and is logged on every use).
 std::string entryKey(const QLocale &locale, RelativeDateElement::Type type)
@@ -79,15 +75,12 @@ std::shared_ptr<const CachedPhrases> CachedPhrases::keep(const QLocale &locale,
 QString CachedPhrases::format(int value) const
 {
     const std::lock_guard<std::mutex> lock(mutex);
-    const auto remembered = phrases.constFind(value);
-    if (remembered != phrases.constEnd())
+    if (const QString *remembered = phrases.find(value))
         return *remembered;
     const QString phrase = formatter->format(value);
     // A null phrase comes with log lines, which must come again on the next call.
     if (!phrase.isNull()) {
-        if (phrases.size() >= rememberedPhrases)
-            phrases.clear();
-        phrases.insert(value, phrase);
+        phrases.remember(value, phrase);
     }
     return phrase;
 }

@@ -1,9 +1,9 @@
 #ifndef VEMO_UTILITY_I18N_PHRASECACHE_P_H
 #define VEMO_UTILITY_I18N_PHRASECACHE_P_H
 
+#include "lrucache_p.h"
 #include "relativedate_p.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QLocale>
 #include <QtCore/QString>
 
@@ -49,7 +49,9 @@ private:
     std::string defaultLocaleName;
     mutable std::mutex mutex;
     std::unique_ptr<ResourceFormatter> formatter;
-    mutable QHash<int, QString> phrases;
+    // A number only ever gives one phrase; the bound keeps the entry small when callers go
+    // through many numbers.
+    mutable RecentValues<int, QString> phrases{256};
 };
 
 } // namespace i18n
