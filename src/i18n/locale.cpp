@@ -79,9 +79,11 @@ QByteArray truncatedName(QByteArray localeName)
     return localeName;
 }
 
-} // namespace
-
-icu::Locale Locale::toICU(const QLocale &locale)
+// The locale's ICU locale with calendar=gregorian, from the cache where it was made before. A
+// failure to set the keyword goes to reportFailure(locale, status); such a locale is not kept, so
+// the failure is reported again on every call.
+template <typename ReportFailure>
+icu::Locale gregorianLocale(const QLocale &locale, ReportFailure reportFailure)
 {
     icu::Locale icuLocale;
     if (LocaleCache::find(locale, &icuLocale))
@@ -91,36 +93,35 @@ icu::Locale Locale::toICU(const QLocale &locale)
     icuLocale.setKeywordValue("calendar", "gregorian", status);
     if (status.isFailure()) {
         LogTally::note();
-        qWarning() << "Error in calling"
-                   << "icu::Locale::setKeywordValue( const char *, const char *, UErrorCode & )"
-                   << ":" << status.errorName();
-        qWarning() << Q_FUNC_INFO << "could not set gregorian calendar on" << icuLocale.getName()
-                   << "locale";
+        reportFailure(icuLocale, status);
         return icuLocale;
     }
     LocaleCache::insert(locale, icuLocale);
     return icuLocale;
 }
 
+} // namespace
+
+icu::Locale Locale::toICU(const QLocale &locale)
+{
+    const char *const signature = Q_FUNC_INFO;
+    return gregorianLocale(locale, [signature](const icu::Locale &icuLocale, const icu::ErrorCode &status) {
+        qWarning() << "Error in calling"
+                   << "icu::Locale::setKeywordValue( const char *, const char *, UErrorCode & )"
+                   << ":" << status.errorName();
+        qWarning() << signature << "could not set gregorian calendar on" << icuLocale.getName() << "locale";
+    });
+}
+
 icu::Locale getICULocale(const QLocale &locale)
 {
-    icu::Locale icuLocale;
-    if (LocaleCache::find(locale, &icuLocale))
-        return icuLocale;
-    icuLocale = fromBcp47(locale.bcp47Name());
-    icu::ErrorCode status;
-    icuLocale.setKeywordValue("calendar", "gregorian", status);
-    if (status.isFailure()) {
-        LogTally::note();
+    return gregorianLocale(locale, [](const icu::Locale &icuLocale, const icu::ErrorCode &status) {
         qWarning() << "Error in calling icu::Locale::setKeywordValue( const char *, const char *, "
                       "UErrorCode & ):"
                    << status.errorName();
         qWarning() << "vemo::utility::i18n::getICULocale could not set gregorian calendar on"
                    << icuLocale.getName() << "locale";
-        return icuLocale;
-    }
-    LocaleCache::insert(locale, icuLocale);
-    return icuLocale;
+    });
 }
 
 // The fall-back order, from the most specific locale to the most general:
