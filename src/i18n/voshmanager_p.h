@@ -10,6 +10,10 @@
 #include <QtCore/QString>
 #endif
 
+#ifdef VEMO_HAVE_DESKTOP_SETTINGS
+#include <QtCore/QMutex>
+#endif
+
 namespace vemo {
 namespace utility {
 namespace i18n {
@@ -21,7 +25,12 @@ namespace i18n {
 // emits, so every reader falls back to its default. value() may be called from any thread.
 //
 // With the service, the watcher addresses its object when it is constructed and keeps that
-// address. Notifications need an event loop: a watcher without parent moves itself to the
+// address. The desktop build answers the library's two attributes from the desktop instead:
+// "hourFormat" of "/vosh/system/settings" is 12 or 24, from the user's GSettings clock format
+// or else from the LC_TIME locale, and "_CS_TIMEZONE" of "/vosh/services/confstr/_CS_TIMEZONE"
+// is the host's zone identifier; any other attribute has no value there.
+//
+// In both, notifications need an event loop: a watcher without parent moves itself to the
 // QCoreApplication's thread, so that one made by a short-lived thread keeps being notified, and
 // changed() is emitted there and reaches its receivers by Qt's ordinary connection rules. A
 // watcher with a parent stays in its parent's thread, which must run an event loop. A watcher
@@ -63,6 +72,18 @@ private:
     const QByteArray voshAttribute;
     // Guards currentValue: notifications are handled on the watcher's thread while readers run
     // on theirs.
+    mutable QMutex valueMutex;
+#endif
+#ifdef VEMO_HAVE_DESKTOP_SETTINGS
+    enum class Setting { None, HourFormat, TimeZone };
+
+    // Which of the library's two attributes the arguments address, if any.
+    static Setting settingOf(const char *objectPath, const char *attribute);
+    void startWatching();
+    QVariant readValue() const;
+
+    const Setting setting;
+    // Guards currentValue, as in the service build.
     mutable QMutex valueMutex;
 #endif
 };

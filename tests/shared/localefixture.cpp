@@ -67,6 +67,11 @@ void setUpDeterministicEnvironment()
     static QTemporaryDir noDeviceSettings;
     vosh::setRoot(noDeviceSettings.path());
 #endif
+#ifdef VEMO_HAVE_DESKTOP_SETTINGS
+    // Nor are the host user's desktop settings: GSettings' memory back-end starts empty, so the
+    // clock follows the locale above and the zone is TZ.
+    qputenv("GSETTINGS_BACKEND", "memory");
+#endif
 }
 
 } // namespace test

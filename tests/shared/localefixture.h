@@ -41,7 +41,8 @@ private:
 // Makes a test program independent of the host: the default locale is en_US for Qt and ICU, and
 // the time zone is Europe/Berlin (a zone with an offset and daylight saving, so that code which
 // mixes up local and wall-clock time fails on every host). In the service build the device has no
-// settings until a test writes them.
+// settings until a test writes them; in the desktop build the user has none, so the clock is the
+// locale's 12-hour one and the zone is Europe/Berlin.
 void setUpDeterministicEnvironment();
 
 void setProcessTimeZone(const QByteArray &zoneId);

@@ -48,6 +48,17 @@ using vemo::test::timeZoneObjectPath;
 
 enum class BadFile { Text, Unreadable, Vanished };
 
+// The zone of a device without settings: none, except on the desktop, whose zone is the host's
+// (the test environment's TZ).
+QString zoneWithoutSetting()
+{
+#ifdef VEMO_HAVE_DESKTOP_SETTINGS
+    return QStringLiteral("Europe/Berlin");
+#else
+    return QString();
+#endif
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(BadFile)
@@ -118,7 +129,8 @@ void TestDeviceSettings::firstUseFromManyThreads()
 
     for (int i = 0; i < threadCount; ++i) {
         QCOMPARE(formats[i], ClockFormat::TwelveHour);
-        QVERIFY(zones[i].isNull());
+        QCOMPARE(zones[i].isNull(), zoneWithoutSetting().isNull());
+        QCOMPARE(zones[i], zoneWithoutSetting());
     }
 #ifdef VEMO_HAVE_VOSH
     // The file watches are made on the application's thread once its event loop runs.
@@ -174,7 +186,8 @@ void TestDeviceSettings::defaultsWithoutSetting()
 {
     for (int call = 0; call < 3; ++call) {
         QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwelveHour);
-        QVERIFY(TimeZoneSetting::timeZoneId().isNull());
+        QCOMPARE(TimeZoneSetting::timeZoneId().isNull(), zoneWithoutSetting().isNull());
+        QCOMPARE(TimeZoneSetting::timeZoneId(), zoneWithoutSetting());
     }
     QVERIFY(MessageCapture::instance().messages().isEmpty());
 }

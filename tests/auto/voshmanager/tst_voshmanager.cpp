@@ -135,7 +135,8 @@ void TestVoshManager::noValueWithoutObject()
 }
 
 // The update slot is the service's entry point. The stub has no service behind it and reports
-// every call; the service's watcher reads the object again and emits only on a change.
+// every call; the service's watcher reads the object again and emits only on a change, and so
+// does the desktop's, which knows no such object.
 void TestVoshManager::updateSlot()
 {
 #ifdef VEMO_HAVE_VOSH
@@ -147,7 +148,7 @@ void TestVoshManager::updateSlot()
 
     for (int call = 0; call < 3; ++call) {
         QVERIFY(QMetaObject::invokeMethod(&manager, "onVoshUpdate"));
-#ifndef VEMO_HAVE_VOSH
+#if !defined(VEMO_HAVE_VOSH) && !defined(VEMO_HAVE_DESKTOP_SETTINGS)
         VEMO_TAKE_MESSAGE(QtCriticalMsg,
                           MessageCapture::signatureLine(
                               QStringLiteral("VoshManager::onVoshUpdate"),
