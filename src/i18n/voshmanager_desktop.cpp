@@ -107,7 +107,12 @@ icu::Locale timeLocale()
         if (!name.isEmpty())
             break;
     }
-    const QByteArray language = name.left(name.indexOf('.')).left(name.indexOf('@'));
+    QByteArray language = name;
+    for (const char separator : {'.', '@'}) {
+        const int at = language.indexOf(separator);
+        if (at >= 0)
+            language.truncate(at);
+    }
     if (language.isEmpty() || language == "C" || language == "POSIX")
         return icu::Locale("en_US_POSIX");
     return icu::Locale::createCanonical(name.constData());
