@@ -222,6 +222,8 @@ void TestVoshManagerDesktop::clockFormat_data()
     QTest::newRow("ko_KR") << QByteArray() << QByteArray() << QByteArray("ko_KR") << QByteArray() << 12;
     QTest::newRow("modifier") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8@euro")
                               << QByteArray() << 24;
+    QTest::newRow("long code set") << QByteArray() << QByteArray() << QByteArray("de_DE." + QByteArray(4096, 'x'))
+                                   << QByteArray() << 24;
 
     // That locale is the C library's: LC_ALL, then LC_TIME, then LANG; with none, the C locale,
     // which ICU takes for en_US_POSIX.
@@ -259,17 +261,28 @@ void TestVoshManagerDesktop::otherAttributesHaveNoValue()
     QVERIFY(!VoshManager(nullptr, nullptr, nullptr).value().isValid());
 }
 
-// The zone is the host's, TZ first; zone skeletons show the time there.
+// The zone is the host's, TZ first; zone skeletons show the time there. A notification that
+// finds another zone is a change.
 void TestVoshManagerDesktop::timeZone()
 {
     writeUserClockFormat("24h");
     const vemo::test::ScopedTimeZone tokyo("Asia/Tokyo");
-    QCOMPARE(VoshManager(timeZonePath, "@_CS_TIMEZONE", "_CS_TIMEZONE").value(),
-             QVariant(QStringLiteral("Asia/Tokyo")));
+    VoshManager manager(timeZonePath, "@_CS_TIMEZONE", "_CS_TIMEZONE");
+    QCOMPARE(manager.value(), QVariant(QStringLiteral("Asia/Tokyo")));
 
     const CustomDateFormatter formatter(QStringLiteral("Hmz"));
     QCOMPARE(formatter.format(noonUtc),
              IcuReference::skeletonText(QStringLiteral("en_US"), QStringLiteral("Hmz"), noonUtc, "Asia/Tokyo"));
+
+    QSignalSpy changed(&manager, &VoshManager::changed);
+    {
+        const vemo::test::ScopedTimeZone berlin("Europe/Berlin");
+        QVERIFY(QMetaObject::invokeMethod(&manager, "onVoshUpdate"));
+        QVERIFY(QMetaObject::invokeMethod(&manager, "onVoshUpdate"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(manager.value(), QVariant(QStringLiteral("Europe/Berlin")));
+    }
+    QVERIFY(MessageCapture::instance().messages().isEmpty());
 }
 
 void TestVoshManagerDesktop::tool_data()
