@@ -109,7 +109,7 @@ icu::Locale timeLocale()
     }
     QByteArray language = name;
     for (const char separator : {'.', '@'}) {
-        const int at = language.indexOf(separator);
+        const auto at = language.indexOf(separator);
         if (at >= 0)
             language.truncate(at);
     }
