@@ -3,6 +3,7 @@
 #include "cachekey_p.h"
 #include "lrucache_p.h"
 #include "patternletters_p.h"
+#include "prolepticgregorian_p.h"
 
 #include <unicode/fmtable.h>
 #include <unicode/timezone.h>
@@ -127,6 +128,7 @@ std::shared_ptr<const SharedDateFormat> DateFormatCache::format(const icu::Local
         std::unique_ptr<icu::SimpleDateFormat> created(new icu::SimpleDateFormat(pattern, locale, status));
         if (status.isFailure())
             return nullptr;
+        ProlepticGregorian::apply(*created);
         created->adoptTimeZone(icu::TimeZone::getGMT()->clone());
         return std::make_shared<const SharedDateFormat>(std::move(created));
     });

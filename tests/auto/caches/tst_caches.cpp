@@ -81,6 +81,7 @@ int icuDifference(const QDateTime &from, const QDateTime &to, UCalendarDateField
 {
     icu::ErrorCode status;
     icu::GregorianCalendar calendar(*icu::TimeZone::getGMT(), status);
+    calendar.setGregorianChange(U_DATE_MIN, status);
     const auto wallClock = [](const QDateTime &dateTime) {
         return static_cast<UDate>(QDateTime(dateTime.date(), dateTime.time(), Qt::UTC).toMSecsSinceEpoch());
     };
@@ -278,7 +279,7 @@ void TestCaches::directDifferenceMatchesIcu_data()
         {"2040 years later", base.addYears(2040)},
         {"2045 years later", base.addYears(2045)},
         {"2045 years earlier", base.addYears(-2045)},
-        {"into the Julian calendar", QDateTime(QDate(1400, 2, 28), QTime(23, 59))},
+        {"before the Gregorian reform", QDateTime(QDate(1400, 2, 28), QTime(23, 59))},
         {"year 31000", QDateTime(QDate(31000, 1, 1), QTime(0, 0))},
         {"year 33700", QDateTime(QDate(33700, 1, 1), QTime(0, 0))},
         {"year -28000", QDateTime(QDate(-28000, 1, 1), QTime(0, 0))},
@@ -469,7 +470,7 @@ void TestCaches::resolutionOfPatterns()
 }
 
 // Remembered texts are the texts ICU gives: date-times on the same day, minute or second, before
-// and after the epoch and across the Julian calendar's end, each against a fresh ICU format.
+// and after the epoch and across the Gregorian reform of 1582, each against a fresh ICU format.
 void TestCaches::rememberedTextsMatchIcu_data()
 {
     QTest::addColumn<QString>("locale");
