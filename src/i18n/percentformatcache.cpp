@@ -53,7 +53,7 @@ std::shared_ptr<const SharedPercentFormat> PercentFormatCache::format(const icu:
                                                                       UErrorCode &status)
 {
     std::string key;
-    CacheKey::appendName(key, locale.getName());
+    CacheKey::appendLocale(key, locale);
     CacheKey::appendName(key, std::to_string(maxFractionDigits).c_str());
     CacheKey::appendName(key, std::to_string(minFractionDigits).c_str());
     return formats().findOrCreate(key, [&]() -> std::shared_ptr<const SharedPercentFormat> {

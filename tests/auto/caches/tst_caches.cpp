@@ -345,23 +345,33 @@ void TestCaches::phrasesKeptOnlyWhenValidAndQuiet()
     QCOMPARE(kept->format(-3), expected);
 }
 
-// The walk can fall back to ICU's default locale, so phrases read under one default are not
-// used under another.
+// The walk falls back to ICU's default locale for a locale without data of its own, so its
+// phrases read under one default are not used under another; other locales' phrases stay.
 void TestCaches::phrasesFollowIcuDefaultLocale()
 {
-    const QLocale locale(QStringLiteral("pt_MZ"));
-    std::unique_ptr<ResourceFormatter> formatter(new ResourceFormatter(locale, RelativeDateElement::Minutes));
+    // Latin has no data of its own in ICU: its phrases are the default locale's.
+    const QLocale throughDefault(QStringLiteral("la"));
+    std::unique_ptr<ResourceFormatter> formatter(new ResourceFormatter(throughDefault, RelativeDateElement::Minutes));
     const std::shared_ptr<const CachedPhrases> kept =
-        CachedPhrases::keep(locale, RelativeDateElement::Minutes, std::move(formatter), true);
+        CachedPhrases::keep(throughDefault, RelativeDateElement::Minutes, std::move(formatter), true);
     QVERIFY(kept);
     QVERIFY(kept->isCurrent());
+
+    const QLocale ownData(QStringLiteral("pt_MZ"));
+    formatter.reset(new ResourceFormatter(ownData, RelativeDateElement::Minutes));
+    const std::shared_ptr<const CachedPhrases> keptOwn =
+        CachedPhrases::keep(ownData, RelativeDateElement::Minutes, std::move(formatter), true);
+    QVERIFY(keptOwn);
     {
         ScopedLocale other(QStringLiteral("sv_SE"));
         QVERIFY(!kept->isCurrent());
-        QVERIFY(!CachedPhrases::find(locale, RelativeDateElement::Minutes));
+        QVERIFY(!CachedPhrases::find(throughDefault, RelativeDateElement::Minutes));
+        // A locale with data of its own reads the same whatever the default.
+        QVERIFY(keptOwn->isCurrent());
+        QCOMPARE(CachedPhrases::find(ownData, RelativeDateElement::Minutes), keptOwn);
     }
     QVERIFY(kept->isCurrent());
-    QCOMPARE(CachedPhrases::find(locale, RelativeDateElement::Minutes), kept);
+    QCOMPARE(CachedPhrases::find(throughDefault, RelativeDateElement::Minutes), kept);
 }
 
 void TestCaches::percentagesMatchAFreshFormat_data()
