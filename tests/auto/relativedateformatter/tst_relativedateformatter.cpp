@@ -181,10 +181,14 @@ void TestRelativeDateFormatter::timeCriticalRows_data()
         row("9 yesterday", anchor, at(2027, 6, 19, 8, 15), namedDayText(l, "Ehm", -1, at(2027, 6, 19, 8, 15)));
         row("10 three hours back", anchor, at(2027, 6, 20, 7, 0), relativePhrase(l, -3, UDAT_RELATIVE_HOURS));
         row("11 five minutes back", anchor, at(2027, 6, 20, 9, 55), relativePhrase(l, -5, UDAT_RELATIVE_MINUTES));
-        // Less than a whole minute before, and the anchor itself, count as 0 minutes, phrased
-        // with the future table.
-        row("11 half a minute back", anchor, at(2027, 6, 20, 9, 59, 30), relativePhrase(l, 0, UDAT_RELATIVE_MINUTES));
-        row("11 the anchor", anchor, anchor, relativePhrase(l, 0, UDAT_RELATIVE_MINUTES));
+        // Less than a whole minute either side is the moment itself, on any day of any year.
+        row("now half a minute back", anchor, at(2027, 6, 20, 9, 59, 30), nowWord(l));
+        row("now the anchor", anchor, anchor, nowWord(l));
+        row("now 59 seconds ahead", anchor, at(2027, 6, 20, 10, 0, 59), nowWord(l));
+        row("now across midnight", at(2027, 6, 20, 23, 59, 40), at(2027, 6, 21, 0, 0, 10), nowWord(l));
+        row("now across the year", at(2027, 12, 31, 23, 59, 50), at(2028, 1, 1, 0, 0, 5), nowWord(l));
+        row("6 one minute ahead", anchor, at(2027, 6, 20, 10, 1), relativePhrase(l, 1, UDAT_RELATIVE_MINUTES));
+        row("11 one minute back", anchor, at(2027, 6, 20, 9, 59), relativePhrase(l, -1, UDAT_RELATIVE_MINUTES));
     }
 }
 
