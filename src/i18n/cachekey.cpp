@@ -5,6 +5,8 @@
 
 #include "lrucache_p.h"
 
+#include <unicode/errorcode.h>
+#include <unicode/uloc.h>
 #include <unicode/ures.h>
 
 namespace vemo {
@@ -47,12 +49,24 @@ const char *CacheKey::defaultLocaleName()
     return name ? name : "";
 }
 
+icu::Locale CacheKey::resolvedLocale(const icu::Locale &locale)
+{
+    if (!resolvesThroughDefault(locale))
+        return locale;
+    icu::Locale resolved = icu::Locale::createFromName(defaultLocaleName());
+    icu::ErrorCode status;
+    char calendar[ULOC_KEYWORDS_CAPACITY] = {};
+    locale.getKeywordValue("calendar", calendar, sizeof calendar, status);
+    if (status.isSuccess() && calendar[0] != '\0')
+        resolved.setKeywordValue("calendar", calendar, status);
+    return resolved;
+}
+
 void CacheKey::appendLocale(std::string &key, const icu::Locale &locale)
 {
-    const char *name = locale.getName();
+    const icu::Locale resolved = resolvedLocale(locale);
+    const char *name = resolved.getName();
     appendName(key, name ? name : "");
-    if (resolvesThroughDefault(locale))
-        appendName(key, defaultLocaleName());
 }
 
 } // namespace i18n

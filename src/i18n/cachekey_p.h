@@ -15,7 +15,9 @@ namespace i18n {
 // after its length.
 //
 // Every cache keys its locale by the one rule of appendLocale(): the locale ICU resolves, which
-// for a locale without data of its own (la, oc, co) is ICU's default locale of the moment.
+// for a locale without data of its own (la, oc, co) is ICU's default locale of the moment. The
+// cached ICU objects are made for that same locale (resolvedLocale()), so that neither the
+// library's caches nor ICU's own ones hand out data read under an earlier default.
 namespace CacheKey {
 
 // Whether ICU loads the data of the locale through its default locale: no locale of the
@@ -40,7 +42,12 @@ inline void appendText(std::string &key, const icu::UnicodeString &text)
                static_cast<std::size_t>(length) * sizeof(char16_t));
 }
 
-// The locale's full name and, where its data comes through ICU's default locale, that locale's.
+// The locale whose data ICU reads for the locale: the locale itself, or, where its data comes
+// through ICU's default locale, that default with the locale's calendar keyword (the root locale
+// for an unusable default).
+icu::Locale resolvedLocale(const icu::Locale &locale);
+
+// The full name of resolvedLocale().
 void appendLocale(std::string &key, const icu::Locale &locale);
 
 } // namespace CacheKey

@@ -125,7 +125,7 @@ std::shared_ptr<const SharedDateFormat> DateFormatCache::format(const icu::Local
     CacheKey::appendLocale(key, locale);
     CacheKey::appendText(key, pattern);
     return formats().findOrCreate(key, [&]() -> std::shared_ptr<const SharedDateFormat> {
-        std::unique_ptr<icu::SimpleDateFormat> created(new icu::SimpleDateFormat(pattern, locale, status));
+        std::unique_ptr<icu::SimpleDateFormat> created(new icu::SimpleDateFormat(pattern, CacheKey::resolvedLocale(locale), status));
         if (status.isFailure())
             return nullptr;
         ProlepticGregorian::apply(*created);

@@ -68,7 +68,7 @@ std::shared_ptr<SharedPatternGenerator> PatternGeneratorCache::generator(const i
     const std::string key = localeKey(locale);
     return generators().findOrCreate(key, [&]() -> std::shared_ptr<SharedPatternGenerator> {
         std::unique_ptr<icu::DateTimePatternGenerator> created(
-            icu::DateTimePatternGenerator::createInstance(locale, status));
+            icu::DateTimePatternGenerator::createInstance(CacheKey::resolvedLocale(locale), status));
         if (status.isFailure() || !created)
             return nullptr;
         return std::make_shared<SharedPatternGenerator>(key, std::move(created));

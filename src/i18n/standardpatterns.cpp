@@ -1,5 +1,6 @@
 #include <vemo/utility/i18n/standardpatterns.h>
 
+#include "cachekey_p.h"
 #include "locale_p.h"
 #include "patternletters_p.h"
 #include "standardpatterncache_p.h"
@@ -66,7 +67,7 @@ QString qtPattern(icu::DateFormat::EStyle dateStyle, icu::DateFormat::EStyle tim
     QString converted;
     if (StandardPatternCache::find(locale, dateStyle, timeStyle, &converted))
         return converted;
-    const QString pattern = icuPattern(dateStyle, timeStyle, locale);
+    const QString pattern = icuPattern(dateStyle, timeStyle, CacheKey::resolvedLocale(locale));
     if (pattern.isEmpty())
         return QString();
     converted = StandardPatterns::toQtPattern(pattern);
