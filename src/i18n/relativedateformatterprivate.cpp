@@ -1,6 +1,7 @@
 #include "relativedateformatter_p.h"
 
 #include "dateoffsetrange_p.h"
+#include "logging_p.h"
 #include "relativedatepattern_p.h"
 
 #include <QtCore/QDebug>
@@ -84,7 +85,7 @@ RelativeDateFormatterPrivate::RelativeDateFormatterPrivate(RelativeDateFormatter
         count = 8;
         break;
     default:
-        qCritical() << Q_FUNC_INFO << "called with invalid format type" << int(type);
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with invalid format type" << int(type);
         break;
     }
 
@@ -101,7 +102,7 @@ RelativeDateFormatterPrivate::RelativeDateFormatterPrivate(RelativeDateFormatter
     }
     for (int i = 0; i < count; ++i) {
         if (!ranges[i]) {
-            qCritical() << Q_FUNC_INFO << "not enough ranges!";
+            qCCritical(lcVemoI18n) << Q_FUNC_INFO << "not enough ranges!";
             break;
         }
     }
@@ -116,7 +117,7 @@ RelativeDateFormatterPrivate::RelativeDateFormatterPrivate(RelativeDateFormatter
     }
     for (int i = 0; i < count; ++i) {
         if (!patterns[i]) {
-            qCritical() << Q_FUNC_INFO << "not enough patterns!";
+            qCCritical(lcVemoI18n) << Q_FUNC_INFO << "not enough patterns!";
             break;
         }
     }
@@ -127,18 +128,18 @@ RelativeDateFormatterPrivate::~RelativeDateFormatterPrivate() = default;
 QString RelativeDateFormatterPrivate::format(const QDateTime &dateTime) const
 {
     if (count == 0) {
-        qWarning() << Q_FUNC_INFO << "cannot use malconstructed RelativeDateFormatterPrivate";
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "cannot use malconstructed RelativeDateFormatterPrivate";
         return QString();
     }
     if (!dateTime.isValid()) {
-        qWarning() << Q_FUNC_INFO << "called with invalid date-time";
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "called with invalid date-time";
         return QString();
     }
     for (int i = 0; i < count; ++i) {
         if (ranges[i] && patterns[i] && ranges[i]->accepts(dateTime))
             return patterns[i]->format(dateTime);
     }
-    qCritical() << Q_FUNC_INFO << "cannot find appropriate date range for given date-time:" << dateTime;
+    qCCritical(lcVemoI18n) << Q_FUNC_INFO << "cannot find appropriate date range for given date-time:" << dateTime;
     return QString();
 }
 
