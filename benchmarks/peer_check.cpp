@@ -14,6 +14,8 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <unicode/errorcode.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -72,6 +74,9 @@ int main(int argc, char *argv[])
     qputenv("TZ", "UTC");
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    // The host's locale would otherwise choose ICU's default calendar.
+    icu::ErrorCode status;
+    icu::Locale::setDefault(gregorianLocale(QLocale()), status);
     const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
 
     const QVector<QDateTime> dateTimes = everyCase();

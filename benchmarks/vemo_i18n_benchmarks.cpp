@@ -28,6 +28,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unicode/errorcode.h>
+
 #include <malloc.h>
 
 #include <algorithm>
@@ -434,8 +436,9 @@ void percentageAndCustomCases()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Cycling through locales: per text a new formatter (or percentage) in the next locale, every
-// locale used before the timing starts. One locale is the baseline; a cache too small for the
+// Cycling through locales: per text a new formatter (or percentage) in the next locale (for
+// CustomDateFormatter, made Qt's default locale first), every locale used before the timing
+// starts. One locale is the baseline; a cache too small for the
 // locales shows as a cliff.
 
 const QVector<QLocale> &localesInTurn(int count)
@@ -448,7 +451,7 @@ const QVector<QLocale> &localesInTurn(int count)
 
 std::string cycleName(const char *what, int count)
 {
-    return std::string(what) + (count == 1 ? ": 1 locale" : count == 20 ? ": 20 locales in turn" : ": 200 locales in turn");
+    return std::string(what) + (count == 1 ? ", 1 locale" : count == 20 ? ", 20 locales" : ", 200 locales");
 }
 
 void cycleCases()
@@ -461,14 +464,14 @@ void cycleCases()
         std::function<void(const QLocale &, int)> once;
     };
     const Subject subjects[] = {
-        {"cycle: new RelativeDateFormatter + one text",
+        {"cycle: RelativeDateFormatter, new + one text",
          [list](const QLocale &locale, int i) {
              RelativeDateFormatter formatter;
              formatter.setLocale(locale);
              formatter.setAnchorTime(Workload::anchor());
              benchmark::DoNotOptimize(formatter.format(list[i % listLength]));
          }},
-        {"cycle: default locale + new CustomDateFormatter + one text",
+        {"cycle: CustomDateFormatter, new + one text",
          [list](const QLocale &locale, int i) {
              QLocale::setDefault(locale);
              const CustomDateFormatter formatter(QStringLiteral("yMMMd"));
@@ -893,6 +896,8 @@ int main(int argc, char *argv[])
     qputenv("TZ", "UTC");
     QCoreApplication app(argc, argv);
     QLocale::setDefault(mainLocale());
+    icu::ErrorCode status;
+    icu::Locale::setDefault(gregorianLocale(mainLocale()), status);
 
     if (argc >= 4 && std::strcmp(argv[1], "--first-use") == 0)
         return firstUse(QString::fromLatin1(argv[2]), std::strcmp(argv[3], "library") == 0);
