@@ -8,6 +8,8 @@
 // case's target.
 //
 //   vemo_i18n_benchmarks [--quick] [Google Benchmark options]   the tables
+//
+// With --benchmark_filter, the fresh-process cases run only when the filter names "fresh".
 //   vemo_i18n_benchmarks --first-use <locale> library|peer      one first use, in microseconds
 //   vemo_i18n_benchmarks --memory-live <texts>                  heap of one live formatter, in KB
 //   vemo_i18n_benchmarks --memory-locales library|peer          heap for 50 locales, in MB
@@ -808,7 +810,9 @@ void printPastFutureTable()
     for (const RowKind &kind : rowKinds) {
         const double past = microseconds(rowCaseName(kind.type, kind.row, true), Contender::Library);
         const double future = microseconds(rowCaseName(kind.type, kind.row, false), Contender::Library);
-        const double ratio = past > 0 && future > 0 ? past / future : -1;
+        if (past < 0 || future < 0)
+            continue;
+        const double ratio = past / future;
         const bool met = ratio > 0 && std::max(ratio, 1 / ratio) <= 1.1;
         const std::string name = std::string(isDayLevel(kind.type) ? "NonTimeCritical " : "TimeCritical ")
                                  + Workload::rowName(kind.row);
@@ -823,6 +827,8 @@ void printThreadTable()
     std::printf("%-52s %12s %8s %8s %8s  %s\n", "case", "1 thread us", "2", "4", "8", "target");
     for (const ThreadSubject &subject : threadSubjects()) {
         const double one = microseconds(subject.name, subject.contender, 1);
+        if (one < 0)
+            continue;
         std::vector<double> efficiency;
         for (const int threads : {2, 4, 8}) {
             const double perItem = microseconds(subject.name, subject.contender, threads);
@@ -917,6 +923,10 @@ int main(int argc, char *argv[])
     std::string repetitions = quick ? "--benchmark_repetitions=1" : "--benchmark_repetitions=5";
     arguments.insert(arguments.begin() + 1, {&minTime[0], &repetitions[0]});
     int count = int(arguments.size());
+    const auto filter = std::find_if(arguments.begin(), arguments.end(), [](const char *argument) {
+        return std::strncmp(argument, "--benchmark_filter=", 19) == 0;
+    });
+    const bool fresh = filter == arguments.end() || std::strstr(*filter, "fresh");
 
     lists();
     registerAll();
@@ -926,7 +936,8 @@ int main(int argc, char *argv[])
     printCaseTable();
     printPastFutureTable();
     printThreadTable();
-    printFreshProcessTable(quick);
+    if (fresh)
+        printFreshProcessTable(quick);
     std::printf("\n%d target(s) missed\n", missed);
     benchmark::Shutdown();
     return 0;
