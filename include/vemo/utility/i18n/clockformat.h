@@ -15,6 +15,10 @@ namespace i18n {
 class VEMOUTILITYI18N_EXPORT ClockFormat
 {
 public:
+    /*!
+        The hour cycle. Other values are invalid: RelativeDateFormatter logs them when it
+        rebuilds its patterns and gives an empty text for every date-time shown with a time.
+    */
     // Fixed to int, so that every integer cast to the type is a value the library can reject;
     // without it, values outside the enumerators' bit range would be undefined behaviour.
     enum Type : int {

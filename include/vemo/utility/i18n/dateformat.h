@@ -16,6 +16,10 @@ namespace i18n {
 class VEMOUTILITYI18N_EXPORT DateFormat
 {
 public:
+    /*!
+        The pattern length. Any other value asks ICU for its medium style and, where ICU's
+        pattern cannot be used, falls back to QLocale::LongFormat.
+    */
     // Fixed to int, so that every integer cast to the type is a value the library can reject;
     // without it, values outside the enumerators' bit range would be undefined behaviour.
     enum Type : int {

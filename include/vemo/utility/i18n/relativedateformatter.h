@@ -23,6 +23,10 @@ class VEMOUTILITYI18N_EXPORT RelativeDateFormat
     Q_ENUMS(Type)
 
 public:
+    /*!
+        The detail level. A formatter made with any other value logs it and gives a null QString
+        for every date-time.
+    */
     // Fixed to int, so that every integer cast to the type is a value the library can reject;
     // without it, values outside the enumerators' bit range would be undefined behaviour.
     enum Type : int {
@@ -58,7 +62,12 @@ class RelativeDateFormatterPrivate;
     re-format its texts; setting an equal value emits nothing.
 
     Date-times are measured by the fields they hold, whatever their time spec and the host's
-    zone. An invalid date-time gives a null QString.
+    zone.
+
+    Bad input is logged through Qt's message handler and never thrown: an invalid date-time
+    gives a null QString, and so does every date-time for a formatter of an invalid type. An
+    invalid clock format (setClockFormat() with a value outside ClockFormat::Type) is logged when
+    the patterns are rebuilt; texts with a time of day are then empty but not null.
 
     An object belongs to one thread at a time; separate objects are independent. The slots, the
     property type and format() are reachable through the meta-object system.
@@ -66,9 +75,16 @@ class RelativeDateFormatterPrivate;
 class VEMOUTILITYI18N_EXPORT RelativeDateFormatter : public QObject
 {
     Q_OBJECT
+    /*!
+        The detail level, reachable through the meta-object system only. Setting a different
+        type starts over: the anchor becomes the moment of the call, the locale Qt's default
+        locale and the clock format ClockFormat::SystemDefault; changed() is emitted once.
+    */
     Q_PROPERTY(vemo::utility::i18n::RelativeDateFormat::Type type READ type WRITE setType FINAL)
 
 public:
+    //! A formatter of the given detail level, anchored at the moment of construction, in Qt's
+    //! default locale as it is now, with the device's clock format.
     explicit RelativeDateFormatter(
         vemo::utility::i18n::RelativeDateFormat::Type type = RelativeDateFormat::TimeCritical,
         QObject *parent = nullptr);
@@ -77,15 +93,20 @@ public:
     //! The locale of the texts; re-resolves the patterns and emits changed() when it differs.
     void setLocale(const QLocale &locale);
 
-    //! The text for dateTime, or a null QString for an invalid date-time.
+    //! The text for dateTime; a null QString for an invalid date-time or a formatter of an
+    //! invalid type, each with a line through Qt's message handler.
     Q_INVOKABLE QString format(const QDateTime &dateTime) const;
 
 public Q_SLOTS:
+    //! Makes anchorTime, which must be valid, the moment the texts are relative to, read by the
+    //! fields it holds like every date-time; emits changed() when it differs.
     void setAnchorTime(const QDateTime &anchorTime);
     //! Makes the current time the anchor.
     void applyCurrentTimeAsAnchor();
     //! Makes Qt's default locale, as it is now, the locale of the texts.
     void applyUserRegionLocale();
+    //! The hour cycle of the texts; re-resolves the patterns and emits changed() when it
+    //! differs. See ClockFormat::Type for values outside the enumeration.
     void setClockFormat(vemo::utility::i18n::ClockFormat::Type format);
 
 protected:

@@ -17,8 +17,13 @@ namespace i18n {
     The pattern is ICU's standard pattern converted to Qt's syntax. Where ICU gives none, or where
     it holds a field Qt's syntax cannot express (an era, a week number, a day period such as
     "in the afternoon"), Qt's own pattern for the locale is returned instead, so the result is
-    always a usable Qt pattern. Qt shows the AM/PM marker in upper case for "AP" and in lower case
+    always a usable Qt pattern: never null, and empty only where Qt's own pattern is. Nothing is
+    logged. A type outside DateFormat::Type is read as described there. Qt shows the AM/PM marker in upper case for "AP" and in lower case
     for "ap"; the result uses the case in which the locale writes its marker.
+
+    Use the result with QLocale::toString(dateTime, pattern), which takes month and day names and
+    the AM/PM marker from that locale. QDateTime::toString(pattern) takes them from the system
+    locale in Qt 5 and from the C locale in Qt 6, whatever locale the pattern came from.
 
     Stateless and safe to call from any thread.
 */
