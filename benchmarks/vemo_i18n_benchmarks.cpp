@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Timings of the library's formatting next to what ICU does at best. Run through scripts/bench:
 // it prints, per case, the median of a few repetitions and its ratio to the floor (ICU's cached
 // SimpleDateFormat) measured in the same run, next to the case's target.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Install rules: library, headers, CMake package and pkg-config file, under the flavour's names
 # (VEMO_LIBRARY_NAME, VEMO_PACKAGE_NAME). Both flavours install the same headers, byte for byte.
 

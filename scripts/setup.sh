@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Shared set-up for the scripts in this directory; sourced, not run.
 # Installs the Debian 12 packages the build needs (as root), or says how to.
 

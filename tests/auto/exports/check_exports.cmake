@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Checks the dynamic symbol table of LIBRARY both ways: every exported API name is there, and no
 # symbol is there unless it belongs to the exported API; neither internal names of the library's
 # namespace nor anything of another namespace (template instances of std:: or Qt types).
