@@ -15,7 +15,8 @@ namespace i18n {
 
 /*!
     The locale's standard time pattern of the given length, in the syntax of QDateTime::toString()
-    and QLocale::toString(), e.g. "h:mm AP" for en_US and DateFormat::Short.
+    and QLocale::toString(), e.g. "h:mm AP" for en_US and DateFormat::Short (where ICU 72 writes
+    U+202F NARROW NO-BREAK SPACE before the AM/PM marker, the pattern has it too).
 
     The pattern is ICU's standard pattern converted to Qt's syntax. Where ICU gives none, or where
     it holds a field Qt's syntax cannot express (an era, a week number, a day period such as
