@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // ClockPattern::apply. Input: the clock format as a decimal number on the first line (any int,
 // valid or not), the skeleton or pattern after it.
 #include "clockpattern_p.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // CustomDateFormatter with arbitrary skeletons and locales. Input: the locale name (as QLocale
 // reads it), the skeleton, and a second skeleton the formatter is switched to, one a line.
 #include "fuzzsupport.h"

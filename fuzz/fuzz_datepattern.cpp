@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // DatePattern::patternFromSkeleton and DatePattern::formatFromPattern. Input: the locale name,
 // the date-time as milliseconds since 1970 in UTC (any 64-bit number), and the skeleton, one a
 // line. The skeleton is also formatted as a pattern of its own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // RelativeDate::apply with arbitrary patterns and phrases, and the pattern it gives handed to
 // ICU. Input: the element type as a decimal number (16, 32, 128, 2048, or anything else), the
 // ICU pattern and the phrase, one a line.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // ICU patterns to Qt patterns, as the standard-pattern functions convert them: the input is an
 // ICU pattern (UTF-8).
 #include "fuzzsupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The stand-in service's object-file reader. Input: the whole object file, written to a scratch
 // file and read back as the library's watchers read it; the value parser also gets the input as
 // one value text.

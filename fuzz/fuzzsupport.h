@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef VEMO_FUZZ_FUZZSUPPORT_H
 #define VEMO_FUZZ_FUZZSUPPORT_H
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Runs every libFuzzer target for a bounded time, starting from its seed corpus in the repository.
 #
 #   fuzz/run.sh [build directory]          20 seconds per target

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Shared set-up for the scripts in this directory; sourced, not run.
 # Installs the Debian 12 packages the build needs (as root), or says how to.
 
@@ -30,13 +33,26 @@ vemo_require_packages() {
     fi
 }
 
-VEMO_BASE_PACKAGES=(cmake ninja-build g++ pkg-config binutils libicu-dev qtbase5-dev qt6-base-dev libbenchmark-dev)
+# What building the library, its tool and its tests needs; each script adds what only it needs.
+VEMO_BASE_PACKAGES=(cmake ninja-build g++ pkg-config binutils libicu-dev qtbase5-dev)
 
-# vemo_configure <build dir> <cmake options...>: configures once, then reuses the directory.
+# vemo_configure <build dir> <cmake options...>: configures the directory with these options.
+# A directory configured before with the same options is left as it is (the build re-runs CMake
+# when the sources ask for it); one configured with other options is configured afresh, so that an
+# option that changed or was dropped takes effect while the built objects are kept.
 vemo_configure() {
     local dir="$1"
     shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S "$VEMO_SOURCE_DIR" -B "$dir" -G Ninja "$@"
+    local record="$dir/vemo-configure-options"
+    local options
+    options="$(printf '%s\n' "$@" | LC_ALL=C sort)"
+    if [ -f "$dir/CMakeCache.txt" ] && [ -f "$record" ] && [ "$(cat "$record")" = "$options" ]; then
+        return 0
     fi
+    local fresh=()
+    if [ -f "$dir/CMakeCache.txt" ]; then
+        fresh=(--fresh)
+    fi
+    cmake "${fresh[@]}" -S "$VEMO_SOURCE_DIR" -B "$dir" -G Ninja "$@"
+    printf '%s\n' "$options" > "$record"
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef VEMO_UTILITY_I18N_WALLCLOCK_P_H
 #define VEMO_UTILITY_I18N_WALLCLOCK_P_H
 

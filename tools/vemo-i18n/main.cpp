@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // vemo-i18n: the library's texts from the command line, one line per input.
 //
 // Built on the public API only. Exit status: 0 when every input gave a text, 1 when some input

@@ -1,5 +1,9 @@
+# SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Checks the dynamic symbol table of LIBRARY both ways: every exported API name is there, and no
-# symbol of the library's namespace is there unless it belongs to the exported API.
+# symbol is there unless it belongs to the exported API; neither internal names of the library's
+# namespace nor anything of another namespace (template instances of std:: or Qt types).
 
 # Demangled names (or their start) that must be defined and exported.
 set(required
@@ -87,7 +91,8 @@ foreach(symbol IN LISTS names)
         list(APPEND errors "internal symbol exported: ${symbol}")
         continue()
     endif()
-    if(NOT symbol MATCHES "vemo::")
+    if(NOT symbol MATCHES "^(typeinfo for |typeinfo name for |vtable for )?vemo::")
+        list(APPEND errors "foreign symbol exported: ${symbol}")
         continue()
     endif()
     set(ok FALSE)

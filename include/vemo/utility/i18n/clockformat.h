@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef VEMO_UTILITY_I18N_CLOCKFORMAT_H
 #define VEMO_UTILITY_I18N_CLOCKFORMAT_H
 
@@ -24,6 +27,10 @@ class VEMOUTILITYI18N_EXPORT ClockFormat
     Q_GADGET
 
 public:
+    /*!
+        The hour cycle. Other values are invalid: RelativeDateFormatter logs them when it
+        rebuilds its patterns and gives an empty text for every date-time shown with a time.
+    */
     // Fixed to int, so that every integer cast to the type is a value the library can reject;
     // without it, values outside the enumerators' bit range would be undefined behaviour.
     enum Type : int {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef VEMO_UTILITY_I18N_CUSTOMDATEFORMATTER_H
 #define VEMO_UTILITY_I18N_CUSTOMDATEFORMATTER_H
 
@@ -37,23 +40,34 @@ class CustomDateFormatterPrivate;
     formatter. Separate objects are independent.
 
     The skeleton is a property and format() is invokable, so QML and scripts can use the object.
+
+    Bad input is logged through Qt's message handler and never thrown; format() then gives a null
+    QString. A skeleton for which ICU's best pattern is empty (an empty skeleton, one without
+    pattern letters such as "@@@", or a lone quote "'") is not bad input to ICU: the formatter is
+    valid and formats every date-time as an empty, non-null text, without a message. Test a text
+    with QString::isEmpty(), not only QString::isNull().
 */
 class VEMOUTILITYI18N_EXPORT CustomDateFormatter : public QObject
 {
     Q_OBJECT
+    //! The ICU date-time skeleton; see skeleton() and setSkeleton().
     Q_PROPERTY(QString skeleton READ skeleton WRITE setSkeleton FINAL)
 
 public:
+    //! A formatter for skeleton in Qt's default locale; see isValid() for whether ICU could
+    //! build it.
     explicit CustomDateFormatter(const QString &skeleton = QString(), QObject *parent = nullptr);
     ~CustomDateFormatter() override;
 
     //! The skeleton as it was given, without the adjustment to the device clock.
     QString skeleton() const;
 
-    //! Whether a formatter could be built; a formatter that was valid stays valid.
+    //! Whether a formatter could be built; a formatter that was valid stays valid, keeping its
+    //! last pattern when a later rebuild fails.
     Q_INVOKABLE bool isValid() const;
 
-    //! The date-time as text, or a null QString when this object is invalid or dateTime is.
+    //! The date-time as text; a null QString, with a line through Qt's message handler, when
+    //! this object is invalid, dateTime is invalid or ICU fails to format it.
     Q_INVOKABLE QString format(const QDateTime &dateTime) const;
 
 public Q_SLOTS:

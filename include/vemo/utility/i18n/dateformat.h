@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef VEMO_UTILITY_I18N_DATEFORMAT_H
 #define VEMO_UTILITY_I18N_DATEFORMAT_H
 
@@ -23,6 +26,10 @@ class VEMOUTILITYI18N_EXPORT DateFormat
     Q_GADGET
 
 public:
+    /*!
+        The pattern length. Any other value asks ICU for its medium style and, where ICU's
+        pattern cannot be used, falls back to QLocale::LongFormat.
+    */
     // Fixed to int, so that every integer cast to the type is a value the library can reject;
     // without it, values outside the enumerators' bit range would be undefined behaviour.
     enum Type : int {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef VEMO_UTILITY_I18N_PERCENTAGESTRING_H
 #define VEMO_UTILITY_I18N_PERCENTAGESTRING_H
 
@@ -18,7 +21,9 @@ namespace i18n {
     where the maximum is below the minimum, the maximum wins. Values are rounded as ICU rounds them
     (half-even) and are not clamped: -0.05 gives "-5%", 1.5 gives "150%".
 
-    Returns a null QString when ICU cannot create a percent format for the locale. Stateless and
+    Returns a null QString, without a message, when ICU cannot create a percent format for the
+    locale. There is no other failure: NaN and the infinities give ICU's texts for them ("NaN%",
+    "∞%"), and digit counts outside what ICU accepts are taken as ICU takes them. Stateless and
     safe to call from any thread.
 */
 VEMOUTILITYI18N_EXPORT QString toPercentageString(const QLocale &locale, double value,

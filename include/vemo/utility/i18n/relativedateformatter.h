@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef VEMO_UTILITY_I18N_RELATIVEDATEFORMATTER_H
 #define VEMO_UTILITY_I18N_RELATIVEDATEFORMATTER_H
 
@@ -22,6 +25,10 @@ class VEMOUTILITYI18N_EXPORT RelativeDateFormat
     Q_GADGET
 
 public:
+    /*!
+        The detail level. A formatter made with any other value logs it and gives a null QString
+        for every date-time.
+    */
     // Fixed to int, so that every integer cast to the type is a value the library can reject;
     // without it, values outside the enumerators' bit range would be undefined behaviour.
     enum Type : int {
@@ -64,8 +71,12 @@ class RelativeDateFormatterPrivate;
     or toTimeZone(), as the anchor has it): a UTC timestamp from five minutes ago reads "5 minutes
     ago" next to a local anchor. Less than a whole minute from the anchor, on either side, is the
     locale's word for now ("now", "jetzt"), in TimeCritical texts only. Dates are Gregorian for
-    all time, as QDate's are, also before 1582 and before year 1. An invalid date-time gives a
-    null QString.
+    all time, as QDate's are, also before 1582 and before year 1.
+
+    Bad input is logged through Qt's message handler and never thrown: an invalid date-time
+    gives a null QString, and so does every date-time for a formatter of an invalid type. An
+    invalid clock format (setClockFormat() with a value outside ClockFormat::Type) is logged when
+    the patterns are rebuilt; texts with a time of day are then empty but not null.
 
     An object belongs to one thread at a time; separate objects are independent. The slots, the
     property type and format() are reachable through the meta-object system, and the slots can be
@@ -74,9 +85,16 @@ class RelativeDateFormatterPrivate;
 class VEMOUTILITYI18N_EXPORT RelativeDateFormatter : public QObject
 {
     Q_OBJECT
+    /*!
+        The detail level, reachable through the meta-object system only. Setting a different
+        type starts over: the anchor becomes the moment of the call, the locale Qt's default
+        locale and the clock format ClockFormat::SystemDefault; changed() is emitted once.
+    */
     Q_PROPERTY(vemo::utility::i18n::RelativeDateFormat::Type type READ type WRITE setType FINAL)
 
 public:
+    //! A formatter of the given detail level, anchored at the moment of construction, in Qt's
+    //! default locale as it is now, with the device's clock format.
     explicit RelativeDateFormatter(
         vemo::utility::i18n::RelativeDateFormat::Type type = RelativeDateFormat::TimeCritical,
         QObject *parent = nullptr);
@@ -93,7 +111,8 @@ public:
     //! The clock format of the hour fields, as it was set (ClockFormat::SystemDefault at first).
     vemo::utility::i18n::ClockFormat::Type clockFormat() const;
 
-    //! The text for dateTime, or a null QString for an invalid date-time.
+    //! The text for dateTime; a null QString for an invalid date-time or a formatter of an
+    //! invalid type, each with a line through Qt's message handler.
     Q_INVOKABLE QString format(const QDateTime &dateTime) const;
 
 Q_SIGNALS:
@@ -101,11 +120,15 @@ Q_SIGNALS:
     void changed();
 
 public Q_SLOTS:
+    //! Makes anchorTime, which must be valid, the moment the texts are relative to; emits
+    //! changed() when it differs.
     void setAnchorTime(const QDateTime &anchorTime);
     //! Makes the current time the anchor.
     void applyCurrentTimeAsAnchor();
     //! Makes Qt's default locale, as it is now, the locale of the texts.
     void applyUserRegionLocale();
+    //! The hour cycle of the texts; re-resolves the patterns and emits changed() when it
+    //! differs. See ClockFormat::Type for values outside the enumeration.
     void setClockFormat(vemo::utility::i18n::ClockFormat::Type format);
 
 protected Q_SLOTS:
