@@ -233,13 +233,10 @@ void TestDeviceSettings::badClockFiles_data()
     QTest::addColumn<BadFile>("kind");
     QTest::addColumn<QByteArray>("text");
 
-    // A settings file that is not the settings object, or that cannot be read, is no setting: the
-    // 24-hour clock it held before is gone, silently, and nothing crashes.
-    QByteArray garbage;
-    for (int i = 0; i < 2048; ++i)
-        garbage.append(char((i * 37 + 11) % 256));
-    QTest::newRow("binary garbage") << BadFile::Text << garbage;
-    QTest::newRow("no name line") << BadFile::Text << QByteArray("hourFormat = 24\n");
+    // A settings file that is another object's, or that cannot be read, is no setting: the
+    // 24-hour clock it held before is gone, silently, and nothing crashes. (One that holds no
+    // object at all, as while it is rewritten in place, leaves the setting as it was; the
+    // watcher's tests show that.)
     QTest::newRow("other object's name") << BadFile::Text << QByteArray("@system\nhourFormat = 24\n");
     QTest::newRow("1 MB line") << BadFile::Text
                                << QByteArray("@settings\nhourFormat = 24\nlanguage = \""
