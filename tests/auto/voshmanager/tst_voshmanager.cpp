@@ -15,6 +15,7 @@
 
 #include <vosh.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void publishedEveryWay();
     void danglingLinkComesBack();
     void rewrittenInPlace();
+    void publicationIsWhole();
     void watchersOfOneObject();
     void madeByThreadWithoutEventLoop();
 
@@ -635,6 +637,32 @@ void TestVoshManager::rewrittenInPlace()
     QCOMPARE(manager.value(), QVariant(12));
     QTest::qWait(50);
     QCOMPARE(changed.count(), 1);
+#endif
+}
+
+// The service publishes a whole new file by a rename, so a reader on another thread never finds
+// the object missing, empty or half written while it is published again and again.
+void TestVoshManager::publicationIsWhole()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    const QString file = vosh::filePath(watchedPath);
+    QVERIFY(publishWatched("level = 1"));
+    std::atomic<bool> publishing{true};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (publishing) {
+            const QVariant value = vosh::attribute(file, watchedName, watchedAttribute);
+            if (value != QVariant(1) && value != QVariant(2))
+                ++torn;
+        }
+    });
+    for (int round = 0; round < 200; ++round)
+        QVERIFY(publishWatched(round % 2 ? "level = 1" : "level = 2"));
+    publishing = false;
+    reader.join();
+    QCOMPARE(torn.load(), 0);
 #endif
 }
 
