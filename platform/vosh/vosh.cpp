@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-
 #include <climits>
 
 #include <fcntl.h>
@@ -256,6 +255,8 @@ int ObjectWatcher::count(const QString &file)
 ObjectWatcher::Watches ObjectWatcher::route() const
 {
     Watches found;
+    // inotify watches only what it may read. A file that cannot be read is left to the watch of
+    // its directory, which also reports a change of its entries' modes.
     const auto visit = [&found](const QString &path, const struct stat &status) {
         if (::access(QFile::encodeName(path).constData(), R_OK) == 0)
             found.insert(path, FileIdentity{quint64(status.st_dev), quint64(status.st_ino)});
