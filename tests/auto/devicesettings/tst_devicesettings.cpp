@@ -51,6 +51,9 @@ enum class BadFile { Text, Unreadable, Vanished };
 } // namespace
 
 Q_DECLARE_METATYPE(BadFile)
+#ifdef VEMO_HAVE_VOSH
+Q_DECLARE_METATYPE(vemo::test::Publication)
+#endif
 
 class TestDeviceSettings : public QObject
 {
@@ -69,6 +72,9 @@ private Q_SLOTS:
     void clockFormat();
     void badClockFiles_data();
     void badClockFiles();
+    void clockFollowsEveryPublication_data();
+    void clockFollowsEveryPublication();
+    void clockRewrittenInPlace();
     void timeZoneId_data();
     void timeZoneId();
     void clockSettingsReEmit();
@@ -281,6 +287,62 @@ void TestDeviceSettings::badClockFiles()
             [&] { return ::chmod(fileName.constData(), 0644) == 0; }));
         QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwentyFourHour);
     }
+#endif
+}
+
+void TestDeviceSettings::clockFollowsEveryPublication_data()
+{
+#ifdef VEMO_HAVE_VOSH
+    using vemo::test::Publication;
+    QTest::addColumn<Publication>("way");
+    QTest::newRow("rename") << Publication::Rename;
+    QTest::newRow("in place") << Publication::InPlace;
+    QTest::newRow("new directory") << Publication::NewDirectory;
+    QTest::newRow("new root") << Publication::NewRoot;
+    QTest::newRow("link") << Publication::Link;
+#endif
+}
+
+// The clock follows the settings file however it is published, back and forth, also where the
+// settings' directory or the whole root is replaced and the old one kept.
+void TestDeviceSettings::clockFollowsEveryPublication()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    QFETCH(vemo::test::Publication, way);
+    for (const ClockFormat::Type format :
+         {ClockFormat::TwentyFourHour, ClockFormat::TwelveHour, ClockFormat::TwentyFourHour}) {
+        QVERIFY(vemo::test::publishObject(
+            clockObjectPath, "@settings\nhourFormat = " + QByteArray::number(int(format)), way));
+        QTRY_COMPARE_WITH_TIMEOUT(ClockSetting::systemClockFormat(), format, settingsTimeout);
+    }
+#endif
+}
+
+// Another process that truncates the settings file and writes the same clock again leaves the
+// clock as it was, however its reads fall, and no change is signalled.
+void TestDeviceSettings::clockRewrittenInPlace()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    const QString file = vosh::filePath(clockObjectPath);
+    const QByteArray text = "@settings\nhourFormat = 24\n";
+    QVERIFY(publishHourFormat("24"));
+    ClockSetting setting;
+    QSignalSpy changed(&setting, &ClockSetting::changed);
+    for (int round = 0; round < 50; ++round) {
+        QVERIFY(vemo::test::writeInPlace(file, QByteArray()));
+        QCoreApplication::processEvents();
+        QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwentyFourHour);
+        QVERIFY(vemo::test::writeInPlace(file, text));
+        QCoreApplication::processEvents();
+        QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwentyFourHour);
+    }
+    QTest::qWait(50);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwentyFourHour);
 #endif
 }
 
