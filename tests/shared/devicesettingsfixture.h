@@ -17,8 +17,6 @@
 
 #include <cstdio>
 
-#include <unistd.h>
-
 namespace vemo {
 namespace test {
 
@@ -81,7 +79,9 @@ inline bool writeInPlace(const QString &file, const QByteArray &text)
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(text) == text.size();
 }
 
-// Writes the object's file (text is the whole file, name line included) the given way.
+// Writes the object's file (text is the whole file, name line included) the given way. The ways
+// other than a rename or a write in place pass through moments without the file, which a
+// watcher may see: wait for the value itself, not for the first change.
 inline bool publishObject(const QByteArray &objectPath, const QByteArray &text, Publication way)
 {
     const QString file = vosh::filePath(objectPath);
@@ -127,15 +127,15 @@ bool changesSetting(Write write)
 
 // Writes the clock object with these attribute lines and waits until the library has read the
 // new value; only for lines that change it.
-inline bool publishClock(const QByteArray &lines, Publication way = Publication::Rename)
+inline bool publishClock(const QByteArray &lines)
 {
     return changesSetting<vemo::utility::i18n::ClockSetting>(
-        [&] { return publishObject(clockObjectPath, "@settings\n" + lines, way); });
+        [&] { return vosh::writeObject(clockObjectPath, "@settings\n" + lines); });
 }
 
-inline bool publishHourFormat(const QByteArray &value, Publication way = Publication::Rename)
+inline bool publishHourFormat(const QByteArray &value)
 {
-    return publishClock("language = \"en_US\"\nhourFormat = " + value, way);
+    return publishClock("language = \"en_US\"\nhourFormat = " + value);
 }
 
 inline bool publishTimeZone(const QByteArray &value)
