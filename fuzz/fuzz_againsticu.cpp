@@ -3,12 +3,12 @@
 
 // The library's texts against ICU's own formatters for the same input, so that a wrong text is a
 // finding and not only a crash. Input, one a line: "phrase" or "skeleton"; an index into Qt's
-// list of locales, or the name of one in it ("de_CH" or "de-CH"); a date-time (ISO 8601 in UTC); and for "phrase" a distance in seconds, for
-// "skeleton" a skeleton.
+// list of locales, or the name of one in it ("de_CH" or "de-CH"); a date-time (ISO 8601 in UTC);
+// and for "phrase" a distance in seconds, for "skeleton" a skeleton.
 //
-// "phrase": the detailed relative text for the date-time that distance after it as the anchor,
-// on the anchor's day and at least a minute away, is ICU's relative phrase for the whole hours, or
-// under an hour for the whole minutes. "skeleton": a custom formatter's text is ICU's best
+// "phrase": with the date-time as the anchor, the detailed relative text for the moment that
+// distance away (on the anchor's day, a minute or more off) is ICU's phrase for the whole hours,
+// or below an hour for the whole minutes. "skeleton": a custom formatter's text is ICU's best
 // pattern for the skeleton, its hour letters following the device clock as the formatter's do,
 // formatted in GMT. Only inputs whose expected text is plain are compared: years 1900 to 2199,
 // no time-zone fields, skeletons of pattern letters only.
