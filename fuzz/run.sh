@@ -8,7 +8,7 @@
 #   FUZZ_SECONDS=600 fuzz/run.sh           a long run
 #
 # The build directory (default build/fuzz) must be configured with -DVEMO_BUILD_FUZZERS=ON
-# and clang, and with -DVEMO_WITH_VOSH=ON for the object-file reader's target; the script
+# and clang, and with -DVEMO_WITH_VOSH=ON for the settings-file readers' targets; the script
 # configures it so when it is missing, and builds it. New corpus entries go to
 # <build>/fuzz-corpus/<target>, crashes to <build>/fuzz-artifacts/<target>; the repository's seed
 # corpus is only read. Exits non-zero when any target finds a crash, a leak or a timeout.
@@ -34,7 +34,7 @@ for seeds in "$source_dir"/fuzz/corpus/*/; do
     target="$(basename "$seeds")"
     binary="$build_dir/fuzz/$target"
     if [ ! -x "$binary" ]; then
-        # fuzz_voshobject exists only in the service build (-DVEMO_WITH_VOSH=ON).
+        # fuzz_voshobject and fuzz_settingsfile exist only in the service build (-DVEMO_WITH_VOSH=ON).
         echo "=== $target: not built here, skipped"
         continue
     fi

@@ -13,7 +13,9 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QStringList>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -120,53 +122,78 @@ QString filePath(const QByteArray &objectPath)
     return base.endsWith(QLatin1Char('/')) ? base + relative : base + QLatin1Char('/') + relative;
 }
 
-std::optional<Object> readObject(const QString &file)
+Reading read(const QString &file)
 {
+    Reading reading;
     if (file.isEmpty())
-        return std::nullopt;
+        return reading;
     const std::optional<QByteArray> text = readLimited(file);
     if (!text)
-        return std::nullopt;
+        return reading;
 
+    reading.outcome = Reading::Unparsable;
     const QList<QByteArray> lines = text->split('\n');
     const QByteArray name = withoutCarriageReturn(lines.first()).trimmed();
     if (!name.startsWith('@'))
-        return std::nullopt;
+        return reading;
 
-    Object object;
-    object.name = name;
+    reading.outcome = Reading::Parsed;
+    reading.object.name = name;
     for (int i = 1; i < lines.size(); ++i) {
         const QByteArray line = withoutCarriageReturn(lines.at(i));
         const int separator = line.indexOf('=');
         if (separator < 0)
             continue;
-        object.attributes.append(
+        reading.object.attributes.append(
             qMakePair(line.left(separator).trimmed(), line.mid(separator + 1).trimmed()));
     }
-    return object;
+    return reading;
 }
 
-QVariant attribute(const QString &file, const QByteArray &objectName, const QByteArray &attribute)
+std::optional<Object> readObject(const QString &file)
 {
-    const std::optional<Object> object = readObject(file);
-    if (!object || object->name != objectName)
+    Reading reading = read(file);
+    if (reading.outcome != Reading::Parsed)
+        return std::nullopt;
+    return std::move(reading.object);
+}
+
+std::optional<QVariant> settledAttribute(const QString &file, const QByteArray &objectName,
+                                         const QByteArray &attribute)
+{
+    const Reading reading = read(file);
+    if (reading.outcome == Reading::Unparsable)
+        return std::nullopt;
+    if (reading.outcome == Reading::Missing || reading.object.name != objectName)
         return QVariant();
-    for (const QPair<QByteArray, QByteArray> &entry : object->attributes) {
+    for (const QPair<QByteArray, QByteArray> &entry : reading.object.attributes) {
         if (entry.first == attribute)
             return parseValue(entry.second);
     }
     return QVariant();
 }
 
+QVariant attribute(const QString &file, const QByteArray &objectName, const QByteArray &attribute)
+{
+    return settledAttribute(file, objectName, attribute).value_or(QVariant());
+}
+
 QVariant parseValue(const QByteArray &text)
 {
+    // With the length given, since Qt 5 ends a QByteArray's text at its first NUL byte.
     if (text.size() >= 2 && text.startsWith('"') && text.endsWith('"'))
-        return QString::fromUtf8(text.mid(1, text.size() - 2));
+        return QString::fromUtf8(text.constData() + 1, text.size() - 2);
+    // The conversion stops at a NUL byte, so "24" followed by one would read as 24; an integer is
+    // a sign at most and digits, and nothing else.
+    const int digitsFrom = text.startsWith('-') || text.startsWith('+') ? 1 : 0;
+    const bool digitsOnly = text.size() > digitsFrom
+        && std::all_of(text.cbegin() + digitsFrom, text.cend(),
+                       [](char c) { return c >= '0' && c <= '9'; });
     bool isInteger = false;
-    const int number = text.toInt(&isInteger, 10);
+    const int number = digitsOnly ? text.toInt(&isInteger, 10) : 0;
     if (isInteger)
         return number;
-    return QString::fromUtf8(text);
+    return QString::fromUtf8(text.constData(), text.size());
 }
 
 bool writeObject(const QByteArray &objectPath, const QByteArray &text)
@@ -228,53 +255,109 @@ int ObjectWatcher::count(const QString &file)
     return registry->counts.value(file);
 }
 
+ObjectWatcher::Watches ObjectWatcher::route() const
+{
+    Watches found;
+    // inotify watches only what it may read. A file that cannot be read is left to the watch of
+    // its directory, which also reports a change of its entries' modes.
+    const auto visit = [&found](const QString &path, const struct stat &status) {
+        if (::access(QFile::encodeName(path).constData(), R_OK) == 0)
+            found.insert(path, FileIdentity{quint64(status.st_dev), quint64(status.st_ino)});
+    };
+
+    // Resolved component by component, so that every directory passed is known by a path free of
+    // links, and ".." in a link's target means the parent of the directory that holds the link.
+    QString directory = QStringLiteral("/");
+    struct stat status;
+    if (::stat("/", &status) != 0)
+        return found;
+    visit(directory, status);
+    QStringList pending = objectFile.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // The kernel's own limit on the links followed in one path.
+    int linksLeft = 40;
+    while (!pending.isEmpty()) {
+        const QString component = pending.takeFirst();
+        if (component == QLatin1String("."))
+            continue;
+        if (component == QLatin1String("..")) {
+            directory = QFileInfo(directory).path();
+            continue;
+        }
+        const QString path = directory.endsWith(QLatin1Char('/'))
+            ? directory + component
+            : directory + QLatin1Char('/') + component;
+        const QByteArray name = QFile::encodeName(path);
+        if (::lstat(name.constData(), &status) != 0)
+            break;
+        if (S_ISLNK(status.st_mode)) {
+            QByteArray target(PATH_MAX, Qt::Uninitialized);
+            const ssize_t length = ::readlink(name.constData(), target.data(), size_t(target.size()));
+            if (length <= 0 || length >= target.size() || --linksLeft < 0)
+                break;
+            target.truncate(int(length));
+            if (target.startsWith('/'))
+                directory = QStringLiteral("/");
+            pending = QFile::decodeName(target).split(QLatin1Char('/'), Qt::SkipEmptyParts) + pending;
+            continue;
+        }
+        if (!S_ISDIR(status.st_mode)) {
+            if (pending.isEmpty())
+                visit(path, status);
+            break;
+        }
+        visit(path, status);
+        directory = path;
+    }
+    return found;
+}
+
 void ObjectWatcher::rewatch()
 {
-    QStringList wanted;
-    // Where the file was replaced by a rename, its path may still be listed as watched while the
-    // watch stays on the old file, which lives on as long as anyone holds it open; a changed
-    // identity makes the watch move to the new file.
-    struct stat status;
-    const QByteArray name = QFile::encodeName(objectFile);
-    const bool exists = ::stat(name.constData(), &status) == 0;
-    const FileIdentity identity = exists ? FileIdentity{quint64(status.st_dev), quint64(status.st_ino)}
-                                         : FileIdentity{};
-    // inotify watches only what it may read. A file that cannot be read is left to the watch
-    // of its directory, which also reports a change of its entries' modes.
-    const bool watchable = exists && ::access(name.constData(), R_OK) == 0;
-    if (watchable)
-        wanted.append(objectFile);
-    const bool replaced = identity != watchedIdentity;
-    watchedIdentity = watchable ? identity : FileIdentity{};
-
-    // The file's own directory once it exists; until then the nearest existing one above it,
-    // whose change may be the creation of the next directory down.
-    QString directory = QFileInfo(objectFile).absolutePath();
-    while (!QFileInfo(directory).isDir() || ::access(QFile::encodeName(directory).constData(), R_OK) != 0) {
-        const QString parent = QFileInfo(directory).absolutePath();
-        if (parent == directory)
-            break;
-        directory = parent;
+    // A change made while the watches are being moved may fall between a path's check and its
+    // watch, so the route is checked again once they are in place. A bounded number of rounds:
+    // a path that keeps changing also keeps notifying.
+    for (int round = 0; round < 8; ++round) {
+        if (!watch(route()))
+            return;
     }
-    wanted.append(directory);
+}
+
+bool ObjectWatcher::watch(const Watches &wanted)
+{
+    // The watcher drops by itself a path whose file was removed or moved.
+    const QStringList held = watcher->files() + watcher->directories();
+    for (auto it = watched.begin(); it != watched.end();) {
+        if (!held.contains(it.key()))
+            it = watched.erase(it);
+        else
+            ++it;
+    }
 
     QStringList stale;
-    const QStringList watched = watcher->files() + watcher->directories();
-    for (const QString &path : watched) {
-        if (!wanted.contains(path) || (replaced && path == objectFile))
-            stale.append(path);
+    for (auto it = watched.cbegin(); it != watched.cend(); ++it) {
+        const auto now = wanted.constFind(it.key());
+        if (now == wanted.cend() || *now != *it)
+            stale.append(it.key());
     }
-    if (!stale.isEmpty())
+    if (!stale.isEmpty()) {
         watcher->removePaths(stale);
+        for (const QString &path : qAsConst(stale))
+            watched.remove(path);
+    }
 
     QStringList missing;
-    const QStringList stillWatched = watcher->files() + watcher->directories();
-    for (const QString &path : qAsConst(wanted)) {
-        if (!stillWatched.contains(path))
-            missing.append(path);
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        if (!watched.contains(it.key()))
+            missing.append(it.key());
     }
-    if (!missing.isEmpty())
-        watcher->addPaths(missing);
+    if (missing.isEmpty())
+        return false;
+    const QStringList failed = watcher->addPaths(missing);
+    for (const QString &path : qAsConst(missing)) {
+        if (!failed.contains(path))
+            watched.insert(path, wanted.value(path));
+    }
+    return failed.size() < missing.size();
 }
 
 void ObjectWatcher::onPathChanged()

@@ -5,6 +5,7 @@
 #define VOSH_H
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPair>
@@ -37,8 +38,8 @@ class QFileSystemWatcher;
     path. Every further line holds one attribute: its name, "=", its value. Blanks around the name
     and the value do not count, nor does a carriage return at the end of a line; lines without "="
     are ignored, and where an attribute is listed twice the first line counts. A value in double
-    quotes is a text, without the quotes and with its blanks kept; a decimal integer (that fits an
-    int) is an integer; anything else is a text as written.
+    quotes is a text, without the quotes and with its blanks kept; a decimal integer (an optional
+    sign and digits only, that fits an int) is an integer; anything else is a text as written.
 
     Limits. A file of more than maxObjectSize bytes, or anything that is not a regular file (a
     directory, a FIFO, a device), is not read at all and holds no attributes; so does a file that
@@ -68,14 +69,31 @@ struct Object
     QList<QPair<QByteArray, QByteArray>> attributes;
 };
 
-// The object in the file, or nothing where the file is missing, unreadable, too large, not a
-// regular file, or has no name line (a first line that does not begin with "@").
+// What a read of an object's file found: nothing to read (Missing: the file is missing,
+// unreadable, too large or not a regular file), a file that holds no object (Unparsable: it is
+// empty or has no name line, as a file that is being rewritten in place is for a moment), or an
+// object.
+struct Reading
+{
+    enum Outcome { Missing, Unparsable, Parsed };
+    Outcome outcome = Missing;
+    // Set where the outcome is Parsed.
+    Object object;
+};
+Reading read(const QString &file);
+
+// The object in the file, or nothing where the read did not find one.
 std::optional<Object> readObject(const QString &file);
 
 // The attribute's value in the file (an int or a QString, see the file format), or an invalid
-// QVariant where the object, its name line or the attribute is missing or the name line is not
-// objectName.
+// QVariant where the file is missing, its name line is not objectName or it does not list the
+// attribute.
 QVariant attribute(const QString &file, const QByteArray &objectName, const QByteArray &attribute);
+
+// As attribute(), but nothing at all where the file holds no object: a reader that had a value
+// keeps it, since a publisher that writes the file in place leaves it empty for a moment.
+std::optional<QVariant> settledAttribute(const QString &file, const QByteArray &objectName,
+                                         const QByteArray &attribute);
 
 // A value text as the file format reads it.
 QVariant parseValue(const QByteArray &text);
@@ -87,9 +105,11 @@ bool writeObject(const QByteArray &objectPath, const QByteArray &text);
 // Removes the object's file; false where there was none or it could not be removed.
 bool removeObject(const QByteArray &objectPath);
 
-// Emits changed() after the file may have changed: written in place, replaced by a rename,
-// removed, or created, also where its directory did not exist when watching began. It may emit
-// where nothing changed; readers compare what they read.
+// Emits changed() after the file may have changed, however it was published: written in place,
+// replaced by a rename, removed, or created; its directory or any directory above it (the root
+// too) replaced by a new one or renamed away and back; a symbolic link on the way retargeted,
+// left dangling or its target made again; also where none of the path existed when watching
+// began. It may emit where nothing changed; readers compare what they read.
 //
 // Notifications travel through a QFileSystemWatcher, so they arrive only while the event loop of
 // the watcher's thread runs, and the watcher must be created in a thread that has an event
@@ -112,25 +132,35 @@ Q_SIGNALS:
     void changed();
 
 private:
-    // Watches the file where it exists, and the nearest directory on its way that exists, so
-    // that a file or directory that appears is noticed and watched in turn.
-    void rewatch();
-    void onPathChanged();
-
     struct FileIdentity
     {
         quint64 device = 0;
         quint64 inode = 0;
-        bool operator!=(const FileIdentity &other) const
+        bool operator==(const FileIdentity &other) const
         {
-            return device != other.device || inode != other.inode;
+            return device == other.device && inode == other.inode;
         }
+        bool operator!=(const FileIdentity &other) const { return !(*this == other); }
     };
+    using Watches = QHash<QString, FileIdentity>;
+
+    // What the file's path names now: every directory the path passes through, symbolic links
+    // followed, down to the file where it exists, or to the last directory that exists, whose
+    // change may be the next component's creation. Only what inotify may watch (what can be
+    // read) is listed, each with the file it is at this moment.
+    Watches route() const;
+    // Moves the watches to the route, until the route stays as it was once they are in place.
+    void rewatch();
+    // Watches the route: drops the watches whose path is off it or now names another file, and
+    // adds the missing ones. True where a watch was added.
+    bool watch(const Watches &wanted);
+    void onPathChanged();
 
     const QString objectFile;
     QFileSystemWatcher *watcher;
-    // The file that the watch is on, zero while there is none.
-    FileIdentity watchedIdentity;
+    // The watched paths with the file that each named when its watch was made: a kernel watch
+    // follows its file when that is renamed, while the path may come to name another.
+    Watches watched;
 };
 
 } // namespace vosh

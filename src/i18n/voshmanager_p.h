@@ -11,6 +11,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QMutex>
 #include <QtCore/QString>
+
+#include <optional>
 #endif
 
 #ifdef VEMO_HAVE_DESKTOP_SETTINGS
@@ -52,7 +54,8 @@ public:
     ~VoshManager() override;
 
     // The attribute's value (an int for an integer, a QString for any other text), or an invalid
-    // QVariant while the object or the attribute is missing.
+    // QVariant while the object or the attribute is missing. A file that is for a moment empty or
+    // without its name line, as one being rewritten in place, leaves the value as it was.
     QVariant value() const;
 
 Q_SIGNALS:
@@ -66,7 +69,8 @@ private:
     QVariant currentValue;
 #ifdef VEMO_HAVE_VOSH
     void startWatching();
-    QVariant readValue() const;
+    // The value in the object's file, or nothing where the file holds no object for the moment.
+    std::optional<QVariant> readValue() const;
 
     // The object's file below the service's root as it was at construction; null where the path
     // addresses no object.

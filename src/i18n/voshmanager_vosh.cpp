@@ -32,7 +32,7 @@ VoshManager::VoshManager(const char *objectPath, const char *objectName, const c
     , voshName(objectName)
     , voshAttribute(attribute)
 {
-    currentValue = readValue();
+    currentValue = readValue().value_or(QVariant());
     if (voshFile.isNull())
         return;
 
@@ -64,15 +64,18 @@ QVariant VoshManager::value() const
 
 // Notifications arrive on the watcher's own thread, one at a time, so two updates never
 // interleave here; the lock only keeps value() on other threads from seeing a half-written
-// QVariant.
+// QVariant. A file caught while it is rewritten in place holds no object yet; the value it had
+// stands until the file is whole again.
 void VoshManager::onVoshUpdate()
 {
-    const QVariant latest = readValue();
+    const std::optional<QVariant> latest = readValue();
+    if (!latest)
+        return;
     {
         QMutexLocker locker(&valueMutex);
-        if (sameValue(latest, currentValue))
+        if (sameValue(*latest, currentValue))
             return;
-        currentValue = latest;
+        currentValue = *latest;
     }
     Q_EMIT changed();
 }
@@ -84,11 +87,11 @@ void VoshManager::startWatching()
     onVoshUpdate();
 }
 
-QVariant VoshManager::readValue() const
+std::optional<QVariant> VoshManager::readValue() const
 {
     if (voshFile.isNull())
         return QVariant();
-    return vosh::attribute(voshFile, voshName, voshAttribute);
+    return vosh::settledAttribute(voshFile, voshName, voshAttribute);
 }
 
 } // namespace i18n

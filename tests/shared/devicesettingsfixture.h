@@ -10,10 +10,15 @@
 #include "timezonesetting_p.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 
 #include <vosh.h>
+
+#include <cstdio>
 
 namespace vemo {
 namespace test {
@@ -36,6 +41,79 @@ public:
 private:
     QTemporaryDir m_directory;
 };
+
+// The ways a process other than the service may publish an object's file.
+enum class Publication {
+    // A whole new file renamed over the old one, as vosh::writeObject() does.
+    Rename,
+    // The file truncated and written again, so that a reader may find it empty for a moment.
+    InPlace,
+    // The object's directory renamed away, and a new one with the file made in its place.
+    NewDirectory,
+    // The whole root renamed away, and a new one made in its place that holds only this object.
+    NewRoot,
+    // The object's directory a symbolic link, pointed at a new directory that holds the file.
+    Link,
+};
+
+// Where the fixture moves what it replaces, so that it stays alive (a watch may follow it) until
+// the test program ends.
+inline QString setAsideName()
+{
+    static QTemporaryDir attic;
+    static int count = 0;
+    return attic.filePath(QString::number(++count));
+}
+
+// Moves a file or directory out of the way, keeping it; true where there was nothing to move.
+inline bool setAside(const QString &path)
+{
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return true;
+    return std::rename(QFile::encodeName(path).constData(),
+                       QFile::encodeName(setAsideName()).constData()) == 0;
+}
+
+inline bool writeInPlace(const QString &file, const QByteArray &text)
+{
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+        return false;
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(text) == text.size();
+}
+
+// Writes the object's file (text is the whole file, name line included) the given way. The ways
+// other than a rename or a write in place pass through moments without the file, which a
+// watcher may see: wait for the value itself, not for the first change.
+inline bool publishObject(const QByteArray &objectPath, const QByteArray &text, Publication way)
+{
+    const QString file = vosh::filePath(objectPath);
+    const QString directory = QFileInfo(file).absolutePath();
+    switch (way) {
+    case Publication::Rename:
+        return vosh::writeObject(objectPath, text);
+    case Publication::InPlace:
+        return writeInPlace(file, text);
+    case Publication::NewDirectory:
+        return setAside(directory) && writeInPlace(file, text);
+    case Publication::NewRoot:
+        return setAside(vosh::root()) && writeInPlace(file, text);
+    case Publication::Link: {
+        const QString target = setAsideName();
+        const QString link = directory + QStringLiteral(".link");
+        if (!QDir().mkpath(QFileInfo(directory).absolutePath())
+            || !writeInPlace(target + QLatin1Char('/') + QFileInfo(file).fileName(), text)
+            || !QFile::link(target, link))
+            return false;
+        // A directory cannot be renamed over; a link can, in one step.
+        if (!QFileInfo(directory).isSymLink() && !setAside(directory))
+            return false;
+        return std::rename(QFile::encodeName(link).constData(),
+                           QFile::encodeName(directory).constData()) == 0;
+    }
+    }
+    return false;
+}
 
 constexpr int settingsTimeout = 5000;
 constexpr const char *clockObjectPath = "/vosh/system/settings";

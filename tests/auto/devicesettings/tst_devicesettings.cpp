@@ -65,6 +65,9 @@ QString zoneWithoutSetting()
 } // namespace
 
 Q_DECLARE_METATYPE(BadFile)
+#ifdef VEMO_HAVE_VOSH
+Q_DECLARE_METATYPE(vemo::test::Publication)
+#endif
 
 class TestDeviceSettings : public QObject
 {
@@ -83,6 +86,9 @@ private Q_SLOTS:
     void clockFormat();
     void badClockFiles_data();
     void badClockFiles();
+    void clockFollowsEveryPublication_data();
+    void clockFollowsEveryPublication();
+    void clockRewrittenInPlace();
     void timeZoneId_data();
     void timeZoneId();
     void clockSettingsReEmit();
@@ -249,13 +255,10 @@ void TestDeviceSettings::badClockFiles_data()
     QTest::addColumn<BadFile>("kind");
     QTest::addColumn<QByteArray>("text");
 
-    // A settings file that is not the settings object, or that cannot be read, is no setting: the
-    // 24-hour clock it held before is gone, silently, and nothing crashes.
-    QByteArray garbage;
-    for (int i = 0; i < 2048; ++i)
-        garbage.append(char((i * 37 + 11) % 256));
-    QTest::newRow("binary garbage") << BadFile::Text << garbage;
-    QTest::newRow("no name line") << BadFile::Text << QByteArray("hourFormat = 24\n");
+    // A settings file that is another object's, or that cannot be read, is no setting: the
+    // 24-hour clock it held before is gone, silently, and nothing crashes. (One that holds no
+    // object at all, as while it is rewritten in place, leaves the setting as it was; the
+    // watcher's tests show that.)
     QTest::newRow("other object's name") << BadFile::Text << QByteArray("@system\nhourFormat = 24\n");
     QTest::newRow("1 MB line") << BadFile::Text
                                << QByteArray("@settings\nhourFormat = 24\nlanguage = \""
@@ -300,6 +303,62 @@ void TestDeviceSettings::badClockFiles()
             [&] { return ::chmod(fileName.constData(), 0644) == 0; }));
         QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwentyFourHour);
     }
+#endif
+}
+
+void TestDeviceSettings::clockFollowsEveryPublication_data()
+{
+#ifdef VEMO_HAVE_VOSH
+    using vemo::test::Publication;
+    QTest::addColumn<Publication>("way");
+    QTest::newRow("rename") << Publication::Rename;
+    QTest::newRow("in place") << Publication::InPlace;
+    QTest::newRow("new directory") << Publication::NewDirectory;
+    QTest::newRow("new root") << Publication::NewRoot;
+    QTest::newRow("link") << Publication::Link;
+#endif
+}
+
+// The clock follows the settings file however it is published, back and forth, also where the
+// settings' directory or the whole root is replaced and the old one kept.
+void TestDeviceSettings::clockFollowsEveryPublication()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    QFETCH(vemo::test::Publication, way);
+    for (const ClockFormat::Type format :
+         {ClockFormat::TwentyFourHour, ClockFormat::TwelveHour, ClockFormat::TwentyFourHour}) {
+        QVERIFY(vemo::test::publishObject(
+            clockObjectPath, "@settings\nhourFormat = " + QByteArray::number(int(format)), way));
+        QTRY_COMPARE_WITH_TIMEOUT(ClockSetting::systemClockFormat(), format, settingsTimeout);
+    }
+#endif
+}
+
+// Another process that truncates the settings file and writes the same clock again leaves the
+// clock as it was, however its reads fall, and no change is signalled.
+void TestDeviceSettings::clockRewrittenInPlace()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    const QString file = vosh::filePath(clockObjectPath);
+    const QByteArray text = "@settings\nhourFormat = 24\n";
+    QVERIFY(publishHourFormat("24"));
+    ClockSetting setting;
+    QSignalSpy changed(&setting, &ClockSetting::changed);
+    for (int round = 0; round < 50; ++round) {
+        QVERIFY(vemo::test::writeInPlace(file, QByteArray()));
+        QCoreApplication::processEvents();
+        QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwentyFourHour);
+        QVERIFY(vemo::test::writeInPlace(file, text));
+        QCoreApplication::processEvents();
+        QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwentyFourHour);
+    }
+    QTest::qWait(50);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwentyFourHour);
 #endif
 }
 

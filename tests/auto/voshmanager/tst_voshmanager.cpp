@@ -9,6 +9,8 @@
 #include <QtTest/QtTest>
 
 #ifdef VEMO_HAVE_VOSH
+#include "devicesettingsfixture.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -16,6 +18,7 @@
 
 #include <vosh.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -47,11 +50,24 @@ bool publishWatched(const QByteArray &lines, const char *path = watchedPath)
 
 enum class BadFile { Text, Unreadable, Vanished, Directory, Fifo };
 
+#ifdef VEMO_HAVE_VOSH
+using vemo::test::Publication;
+
+// The file watch behind a watcher, whose changed() says that the file was read again.
+vosh::ObjectWatcher *fileWatch(const VoshManager &manager)
+{
+    return manager.findChild<vosh::ObjectWatcher *>();
+}
+#endif
+
 const char *const serviceOnly = "needs the build with the publish/subscribe service (VEMO_WITH_VOSH=ON)";
 
 } // namespace
 
 Q_DECLARE_METATYPE(BadFile)
+#ifdef VEMO_HAVE_VOSH
+Q_DECLARE_METATYPE(Publication)
+#endif
 
 class TestVoshManager : public QObject
 {
@@ -72,6 +88,11 @@ private Q_SLOTS:
     void badFiles();
     void changedFollowsEveryChange();
     void notifiedOfFileChanges();
+    void publishedEveryWay_data();
+    void publishedEveryWay();
+    void danglingLinkComesBack();
+    void rewrittenInPlace();
+    void publicationIsWhole();
     void watchersOfOneObject();
     void madeByThreadWithoutEventLoop();
 
@@ -95,11 +116,13 @@ void TestVoshManager::cleanup()
 #ifdef VEMO_HAVE_VOSH
     const QString file = vosh::filePath(watchedPath);
     ::chmod(QFile::encodeName(file).constData(), 0644);
-    if (QFileInfo(file).isDir())
-        QDir(file).removeRecursively();
+    // Replaced by a link, the object's directory goes with its link; its targets are the
+    // fixture's to remove.
+    const QString directory = QFileInfo(file).absolutePath();
+    if (QFileInfo(directory).isSymLink())
+        QFile::remove(directory);
     else
-        QFile::remove(file);
-    QDir(root->path() + QStringLiteral("/vosh/test/fresh")).removeRecursively();
+        QDir(directory).removeRecursively();
 #endif
     VEMO_VERIFY_NO_UNEXPECTED_MESSAGES();
 }
@@ -242,6 +265,13 @@ void TestVoshManager::value_data()
                                         << QVariant(QStringLiteral("24.5"));
     QTest::newRow("beyond int") << QByteArray("level = 99999999999")
                                 << QVariant(QStringLiteral("99999999999"));
+    QTest::newRow("plus sign") << QByteArray("level = +5") << QVariant(5);
+    // An integer is the whole text; one followed by a NUL byte is a text.
+    QTest::newRow("NUL after the digits") << QByteArray("level = 24\0", 11)
+                                          << QVariant(QString::fromUtf8("24\0", 3));
+    QTest::newRow("NUL between digits") << QByteArray("level = 2\0" "4", 11)
+                                        << QVariant(QString::fromUtf8("2\0" "4", 3));
+    QTest::newRow("sign alone") << QByteArray("level = -") << QVariant(QStringLiteral("-"));
     QTest::newRow("UTF-8 text") << QByteArray("level = \"Z\xC3\xBCrich\"")
                                 << QVariant(QString(QStringLiteral("Z") + QChar(0xFC)
                                                     + QStringLiteral("rich")));
@@ -289,36 +319,44 @@ void TestVoshManager::badFiles_data()
 {
     QTest::addColumn<BadFile>("kind");
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("keeps");
 
-    // A file that is not the named object's, or that cannot be read as a whole, holds no value;
-    // reading it neither crashes nor blocks.
+    // A file that holds no object (empty, or without a name line) is what a reader finds while
+    // another process rewrites the file in place: a watcher that had a value keeps it.
     QByteArray garbage;
     for (int i = 0; i < 4096; ++i)
         garbage.append(char((i * 131 + 7) % 256));
-    QTest::newRow("binary garbage") << BadFile::Text << garbage;
+    QTest::newRow("binary garbage") << BadFile::Text << garbage << true;
+    QTest::newRow("no name line") << BadFile::Text << QByteArray("level = 24") << true;
+    QTest::newRow("name without @") << BadFile::Text << QByteArray("watched\nlevel = 24") << true;
+    QTest::newRow("name line not first")
+        << BadFile::Text << QByteArray("\n@watched\nlevel = 24") << true;
+    QTest::newRow("empty file") << BadFile::Text << QByteArray() << true;
+
+    // A file that is another object's, or that cannot be read as a whole, holds no value; reading
+    // it neither crashes nor blocks.
     QTest::newRow("garbage after the name line")
-        << BadFile::Text << QByteArray("@watched\n" + garbage);
-    QTest::newRow("no name line") << BadFile::Text << QByteArray("level = 24");
-    QTest::newRow("name without @") << BadFile::Text << QByteArray("watched\nlevel = 24");
-    QTest::newRow("other object's name") << BadFile::Text << QByteArray("@other\nlevel = 24");
-    QTest::newRow("name line not first") << BadFile::Text << QByteArray("\n@watched\nlevel = 24");
+        << BadFile::Text << QByteArray("@watched\n" + garbage) << false;
+    QTest::newRow("other object's name") << BadFile::Text << QByteArray("@other\nlevel = 24") << false;
     QTest::newRow("name and more on its line")
-        << BadFile::Text << QByteArray("@watched level = 24\nlevel = 24");
-    QTest::newRow("empty file") << BadFile::Text << QByteArray();
+        << BadFile::Text << QByteArray("@watched level = 24\nlevel = 24") << false;
     QTest::newRow("1 MB line")
-        << BadFile::Text << QByteArray("@watched\nlevel = 24\nnote = " + QByteArray(1 << 20, 'x'));
+        << BadFile::Text << QByteArray("@watched\nlevel = 24\nnote = " + QByteArray(1 << 20, 'x'))
+        << false;
 #ifdef VEMO_HAVE_VOSH
     QTest::newRow("one byte over the limit")
         << BadFile::Text
-        << QByteArray("@watched\nlevel = 24\n").leftJustified(int(vosh::maxObjectSize) + 1, ' ');
+        << QByteArray("@watched\nlevel = 24\n").leftJustified(int(vosh::maxObjectSize) + 1, ' ')
+        << false;
 #endif
-    QTest::newRow("unreadable") << BadFile::Unreadable << QByteArray();
-    QTest::newRow("vanished") << BadFile::Vanished << QByteArray();
-    QTest::newRow("directory") << BadFile::Directory << QByteArray();
-    QTest::newRow("FIFO") << BadFile::Fifo << QByteArray();
+    QTest::newRow("unreadable") << BadFile::Unreadable << QByteArray() << false;
+    QTest::newRow("vanished") << BadFile::Vanished << QByteArray() << false;
+    QTest::newRow("directory") << BadFile::Directory << QByteArray() << false;
+    QTest::newRow("FIFO") << BadFile::Fifo << QByteArray() << false;
 }
 
-// A watcher that had a value loses it when the file goes bad, and one made afterwards has none.
+// A watcher that had a value loses it when the file goes bad, or keeps it while the file holds no
+// object; one made afterwards has none.
 void TestVoshManager::badFiles()
 {
 #ifndef VEMO_HAVE_VOSH
@@ -326,6 +364,7 @@ void TestVoshManager::badFiles()
 #else
     QFETCH(BadFile, kind);
     QFETCH(QByteArray, text);
+    QFETCH(bool, keeps);
 
     if (kind == BadFile::Unreadable && ::geteuid() == 0)
         QSKIP("the superuser reads files whatever their mode");
@@ -334,6 +373,8 @@ void TestVoshManager::badFiles()
     VoshManager early(watchedPath, watchedName, watchedAttribute);
     QCOMPARE(early.value(), QVariant(24));
     QSignalSpy earlyChanged(&early, &VoshManager::changed);
+    QTRY_VERIFY_WITH_TIMEOUT(fileWatch(early), notifyTimeout);
+    QSignalSpy earlyRead(fileWatch(early), &vosh::ObjectWatcher::changed);
 
     const QString file = vosh::filePath(watchedPath);
     const QByteArray fileName = QFile::encodeName(file);
@@ -357,9 +398,15 @@ void TestVoshManager::badFiles()
         break;
     }
 
-    QVERIFY(earlyChanged.wait(notifyTimeout));
-    QCOMPARE(earlyChanged.count(), 1);
-    QVERIFY(!early.value().isValid());
+    if (keeps) {
+        QVERIFY(earlyRead.wait(notifyTimeout));
+        QCOMPARE(earlyChanged.count(), 0);
+        QCOMPARE(early.value(), QVariant(24));
+    } else {
+        QVERIFY(earlyChanged.wait(notifyTimeout));
+        QCOMPARE(earlyChanged.count(), 1);
+        QVERIFY(!early.value().isValid());
+    }
     VoshManager late(watchedPath, watchedName, watchedAttribute);
     QVERIFY(!late.value().isValid());
 
@@ -390,26 +437,30 @@ void TestVoshManager::changedFollowsEveryChange()
     struct Step
     {
         const char *what;
-        QByteArray publish; // empty: remove the object
+        QByteArray file; // the whole file; null: remove the object
         QVariant value;
         int changes;
     };
     const QList<Step> steps = {
-        {"first value", "level = 12", QVariant(12), 1},
-        {"same text again", "level = 12", QVariant(12), 1},
-        {"other attribute added", "other = 5\nlevel = 12", QVariant(12), 1},
-        {"same number as text", "level = \"12\"", QVariant(QStringLiteral("12")), 2},
-        {"new number", "level = 24", QVariant(24), 3},
-        {"attribute dropped", "other = 5", QVariant(), 4},
+        {"first value", "@watched\nlevel = 12", QVariant(12), 1},
+        {"same text again", "@watched\nlevel = 12", QVariant(12), 1},
+        {"other attribute added", "@watched\nother = 5\nlevel = 12", QVariant(12), 1},
+        {"emptied", "", QVariant(12), 1},
+        {"no name line", "level = 24", QVariant(12), 1},
+        {"same number as text", "@watched\nlevel = \"12\"", QVariant(QStringLiteral("12")), 2},
+        {"new number", "@watched\nlevel = 24", QVariant(24), 3},
+        {"attribute dropped", "@watched\nother = 5", QVariant(), 4},
+        {"emptied while without value", "", QVariant(), 4},
         {"object removed while without value", QByteArray(), QVariant(), 4},
-        {"back again", "level = 24", QVariant(24), 5},
+        {"back again", "@watched\nlevel = 24", QVariant(24), 5},
         {"object removed", QByteArray(), QVariant(), 6},
+        {"emptied after removal", "", QVariant(), 6},
     };
     for (const Step &step : steps) {
-        if (step.publish.isEmpty())
+        if (step.file.isNull())
             vosh::removeObject(watchedPath);
         else
-            QVERIFY2(publishWatched(step.publish), step.what);
+            QVERIFY2(vosh::writeObject(watchedPath, step.file), step.what);
         QVERIFY(QMetaObject::invokeMethod(&manager, "onVoshUpdate"));
         QVERIFY2(seen.size() == step.changes, step.what);
         QVERIFY2(manager.value() == step.value && manager.value().userType() == step.value.userType(),
@@ -482,6 +533,140 @@ void TestVoshManager::notifiedOfFileChanges()
 
     QVERIFY(publishWatched("level = 7", path));
     QVERIFY(expectChange(QVariant(7)));
+#endif
+}
+
+void TestVoshManager::publishedEveryWay_data()
+{
+#ifdef VEMO_HAVE_VOSH
+    QTest::addColumn<Publication>("way");
+    QTest::newRow("rename") << Publication::Rename;
+    QTest::newRow("in place") << Publication::InPlace;
+    QTest::newRow("new directory") << Publication::NewDirectory;
+    QTest::newRow("new root") << Publication::NewRoot;
+    QTest::newRow("link") << Publication::Link;
+#endif
+}
+
+// However another process publishes, the watcher sees each new value: the watches follow what the
+// path names now, not the file or directory it named when they were made, so a directory or root
+// renamed away (and kept) is left behind. Afterwards the service's own publication is still seen.
+void TestVoshManager::publishedEveryWay()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    QFETCH(Publication, way);
+
+    QVERIFY(publishWatched("level = 1"));
+    VoshManager manager(watchedPath, watchedName, watchedAttribute);
+    QCOMPARE(manager.value(), QVariant(1));
+    for (int level = 2; level <= 4; ++level) {
+        QVERIFY(vemo::test::publishObject(
+            watchedPath, "@watched\nlevel = " + QByteArray::number(level), way));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.value(), QVariant(level), notifyTimeout);
+    }
+    QVERIFY(publishWatched("level = 5"));
+    QTRY_COMPARE_WITH_TIMEOUT(manager.value(), QVariant(5), notifyTimeout);
+    QVERIFY(vosh::removeObject(watchedPath));
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.value().isValid(), notifyTimeout);
+#endif
+}
+
+// A link to the object's directory that dangles has no value; when its target comes back, or a
+// new one is made where it pointed, the value is seen, also by a watcher made while it dangled.
+void TestVoshManager::danglingLinkComesBack()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    QVERIFY(vemo::test::publishObject(watchedPath, "@watched\nlevel = 1", Publication::Link));
+    VoshManager early(watchedPath, watchedName, watchedAttribute);
+    QCOMPARE(early.value(), QVariant(1));
+
+    const QString file = vosh::filePath(watchedPath);
+    const QString target = QFileInfo(QFileInfo(file).absolutePath()).symLinkTarget();
+    QVERIFY(!target.isEmpty());
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray awayName = QFile::encodeName(target + QStringLiteral(".away"));
+
+    QCOMPARE(std::rename(targetName.constData(), awayName.constData()), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!early.value().isValid(), notifyTimeout);
+    VoshManager late(watchedPath, watchedName, watchedAttribute);
+    QVERIFY(!late.value().isValid());
+
+    QCOMPARE(std::rename(awayName.constData(), targetName.constData()), 0);
+    for (const VoshManager *manager : {&early, &late})
+        QTRY_COMPARE_WITH_TIMEOUT(manager->value(), QVariant(1), notifyTimeout);
+
+    QVERIFY(QDir(target).removeRecursively());
+    for (const VoshManager *manager : {&early, &late})
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->value().isValid(), notifyTimeout);
+    QVERIFY(vemo::test::writeInPlace(target + QStringLiteral("/watched"), "@watched\nlevel = 2"));
+    for (const VoshManager *manager : {&early, &late})
+        QTRY_COMPARE_WITH_TIMEOUT(manager->value(), QVariant(2), notifyTimeout);
+#endif
+}
+
+// A file truncated and written again with the same value may be read while it is empty; the
+// watcher keeps its value through that and does not signal. Each read is awaited, so the empty
+// file is surely read.
+void TestVoshManager::rewrittenInPlace()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    const QString file = vosh::filePath(watchedPath);
+    const QByteArray text = "@watched\nlevel = 24\n";
+    QVERIFY(publishWatched("level = 24"));
+    VoshManager manager(watchedPath, watchedName, watchedAttribute);
+    QSignalSpy changed(&manager, &VoshManager::changed);
+    QTRY_VERIFY_WITH_TIMEOUT(fileWatch(manager), notifyTimeout);
+    QSignalSpy read(fileWatch(manager), &vosh::ObjectWatcher::changed);
+
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(vemo::test::writeInPlace(file, QByteArray()));
+        QVERIFY(read.wait(notifyTimeout));
+        QCOMPARE(manager.value(), QVariant(24));
+        QVERIFY(vemo::test::writeInPlace(file, text));
+        QVERIFY(read.wait(notifyTimeout));
+        QCOMPARE(manager.value(), QVariant(24));
+    }
+    QCOMPARE(changed.count(), 0);
+
+    // A new value written in place is a change, once.
+    QVERIFY(vemo::test::writeInPlace(file, QByteArray()));
+    QVERIFY(vemo::test::writeInPlace(file, "@watched\nlevel = 12\n"));
+    QVERIFY(changed.wait(notifyTimeout));
+    QCOMPARE(manager.value(), QVariant(12));
+    QTest::qWait(50);
+    QCOMPARE(changed.count(), 1);
+#endif
+}
+
+// The service publishes a whole new file by a rename, so a reader on another thread never finds
+// the object missing, empty or half written while it is published again and again.
+void TestVoshManager::publicationIsWhole()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    const QString file = vosh::filePath(watchedPath);
+    QVERIFY(publishWatched("level = 1"));
+    std::atomic<bool> publishing{true};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (publishing) {
+            const QVariant value = vosh::attribute(file, watchedName, watchedAttribute);
+            if (value != QVariant(1) && value != QVariant(2))
+                ++torn;
+        }
+    });
+    for (int round = 0; round < 200; ++round)
+        QVERIFY(publishWatched(round % 2 ? "level = 1" : "level = 2"));
+    publishing = false;
+    reader.join();
+    QCOMPARE(torn.load(), 0);
 #endif
 }
 
