@@ -317,7 +317,7 @@ void TestVemoI18nTool::helpAndVersion()
 {
     const Run help = runTool({QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.lines.join(QLatin1Char('\n')).contains(QStringLiteral("Usage: vemo-i18n")));
+    QVERIFY(help.lines.join(QLatin1Char('\n')).contains(QStringLiteral("Usage: " VEMO_TOOL_NAME)));
 
     const Run commandHelp = runTool({QStringLiteral("relative"), QStringLiteral("--help")});
     QCOMPARE(commandHelp.exitCode, 0);
@@ -325,7 +325,7 @@ void TestVemoI18nTool::helpAndVersion()
 
     const Run version = runTool({QStringLiteral("--version")});
     QCOMPARE(version.exitCode, 0);
-    QCOMPARE(version.lines, QStringList{QStringLiteral("vemo-i18n " VEMOUTILITYI18N_VERSION_STRING)});
+    QCOMPARE(version.lines, QStringList{QStringLiteral(VEMO_TOOL_NAME " " VEMOUTILITYI18N_VERSION_STRING)});
 }
 
 // A command's help names the program and the command, not the path the tool was started by, and
@@ -336,10 +336,10 @@ void TestVemoI18nTool::commandHelp_data()
     QTest::addColumn<QString>("usage");
     QTest::addColumn<QString>("category");
 
-    QTest::newRow("relative") << "relative" << "Usage: vemo-i18n relative [options] [datetime...]" << "LC_TIME";
-    QTest::newRow("format") << "format" << "Usage: vemo-i18n format [options] [datetime...]" << "LC_TIME";
-    QTest::newRow("pattern") << "pattern" << "Usage: vemo-i18n pattern [options] kind" << "LC_TIME";
-    QTest::newRow("percent") << "percent" << "Usage: vemo-i18n percent [options] [value...]" << "LC_NUMERIC";
+    QTest::newRow("relative") << "relative" << "Usage: " VEMO_TOOL_NAME " relative [options] [datetime...]" << "LC_TIME";
+    QTest::newRow("format") << "format" << "Usage: " VEMO_TOOL_NAME " format [options] [datetime...]" << "LC_TIME";
+    QTest::newRow("pattern") << "pattern" << "Usage: " VEMO_TOOL_NAME " pattern [options] kind" << "LC_TIME";
+    QTest::newRow("percent") << "percent" << "Usage: " VEMO_TOOL_NAME " percent [options] [value...]" << "LC_NUMERIC";
 }
 
 void TestVemoI18nTool::commandHelp()
@@ -368,7 +368,7 @@ void TestVemoI18nTool::outputErrors_data()
 
     const QString full = QStringLiteral(">/dev/full");
     const QString closed = QStringLiteral(">&-");
-    const QString writeError = QStringLiteral("vemo-i18n: write error: ");
+    const QString writeError = QStringLiteral(VEMO_TOOL_NAME ": write error: ");
     QTest::newRow("percent full") << full << QStringList{"percent", "0.5"} << writeError;
     QTest::newRow("percent closed") << closed << QStringList{"percent", "0.5"} << writeError;
     QTest::newRow("relative full") << full << QStringList{"relative", "--anchor", "2027-06-20T10:00", "2027-06-20T09:55"}
@@ -383,7 +383,7 @@ void TestVemoI18nTool::outputErrors_data()
     QTest::newRow("command help closed") << closed << QStringList{"percent", "--help"} << writeError;
     QTest::newRow("version full") << full << QStringList{"--version"} << writeError;
     QTest::newRow("input closed") << QStringLiteral("<&-") << QStringList{"percent"}
-                                  << QStringLiteral("vemo-i18n: read error: ");
+                                  << QStringLiteral(VEMO_TOOL_NAME ": read error: ");
 }
 
 void TestVemoI18nTool::outputErrors()
@@ -412,7 +412,7 @@ void TestVemoI18nTool::readerGoneWithSigpipeIgnored()
     QStringList statuses = run.lines;
     statuses.sort();
     QCOMPARE(statuses, (QStringList{QStringLiteral("input 1"), QStringLiteral("tool 1")}));
-    QVERIFY2(run.errors.startsWith(QStringLiteral("vemo-i18n: write error: ")), qPrintable(run.errors));
+    QVERIFY2(run.errors.startsWith(QStringLiteral(VEMO_TOOL_NAME ": write error: ")), qPrintable(run.errors));
     QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
 }
 

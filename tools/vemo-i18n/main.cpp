@@ -35,7 +35,7 @@ namespace {
 enum ExitCode { Success = 0, Failure = 1, UsageError = 2 };
 
 const char *const overview =
-    "Usage: vemo-i18n <command> [options] [values...]\n"
+    "Usage: " VEMO_TOOL_NAME " <command> [options] [values...]\n"
     "\n"
     "Localized texts from ICU's data, one output line per value.\n"
     "\n"
@@ -49,7 +49,7 @@ const char *const overview =
     "Date-times are ISO 8601: YYYY-MM-DDTHH:MM[:SS[.zzz]] in local time, with a trailing Z\n"
     "for UTC or +HH:MM/-HH:MM for an offset (both converted to local time), or \"now\".\n"
     "\n"
-    "Run 'vemo-i18n <command> --help' for the options of a command.\n";
+    "Run '" VEMO_TOOL_NAME " <command> --help' for the options of a command.\n";
 
 QTextStream &err()
 {
@@ -82,7 +82,7 @@ void holdClosedStandardDescriptors()
 
 void reportSystemError(const char *what, int error)
 {
-    err() << "vemo-i18n: " << what << ": " << QString::fromLocal8Bit(std::strerror(error)) << '\n';
+    err() << VEMO_TOOL_NAME ": " << what << ": " << QString::fromLocal8Bit(std::strerror(error)) << '\n';
     err().flush();
 }
 
@@ -114,8 +114,8 @@ bool writeOut(const QString &text)
 
 int usageError(const QString &message, const QString &command = QString())
 {
-    err() << "vemo-i18n: " << message << '\n'
-          << "Try 'vemo-i18n " << (command.isEmpty() ? QString() : command + QLatin1Char(' '))
+    err() << VEMO_TOOL_NAME ": " << message << '\n'
+          << "Try '" VEMO_TOOL_NAME " " << (command.isEmpty() ? QString() : command + QLatin1Char(' '))
           << "--help' for more information.\n";
     err().flush();
     return UsageError;
@@ -163,7 +163,7 @@ int runBatch(const QStringList &arguments, const std::function<QString(const QSt
         QString problem;
         const QString text = produce(value, &problem);
         if (text.isEmpty()) {
-            err() << "vemo-i18n: " << (problem.isEmpty() ? QStringLiteral("no text for \"%1\"").arg(value) : problem)
+            err() << VEMO_TOOL_NAME ": " << (problem.isEmpty() ? QStringLiteral("no text for \"%1\"").arg(value) : problem)
                   << '\n';
             err().flush();
             status = Failure;
@@ -270,7 +270,7 @@ struct Command
     QString helpText() const
     {
         QString text = parser.helpText();
-        QString usage = QStringLiteral("Usage: vemo-i18n %1 [options]").arg(name);
+        QString usage = QStringLiteral("Usage: " VEMO_TOOL_NAME " %1 [options]").arg(name);
         if (!positionalSyntax.isEmpty())
             usage += QLatin1Char(' ') + positionalSyntax;
         text.replace(0, text.indexOf(QLatin1Char('\n')), usage);
@@ -280,7 +280,7 @@ struct Command
     // Parses the arguments after the command; returns false after reporting a usage error.
     bool parse(const QStringList &arguments, int *exitCode)
     {
-        if (!parser.parse(QStringList(QStringLiteral("vemo-i18n ") + name) + arguments)) {
+        if (!parser.parse(QStringList(QStringLiteral(VEMO_TOOL_NAME " ") + name) + arguments)) {
             *exitCode = usageError(parser.errorText(), name);
             return false;
         }
@@ -432,7 +432,7 @@ int runPattern(const QStringList &arguments)
         return usageError(QStringLiteral("unknown kind: \"%1\" (expected date, time or datetime)").arg(kinds.constFirst()),
                           command.name);
     if (pattern.isEmpty()) {
-        err() << "vemo-i18n: no " << kinds.constFirst() << " pattern for the locale\n";
+        err() << VEMO_TOOL_NAME ": no " << kinds.constFirst() << " pattern for the locale\n";
         err().flush();
     }
     if (!writeOut(pattern + QLatin1Char('\n')))
@@ -511,7 +511,7 @@ int main(int argc, char *argv[])
 {
     holdClosedStandardDescriptors();
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("vemo-i18n"));
+    QCoreApplication::setApplicationName(QStringLiteral(VEMO_TOOL_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(VEMOUTILITYI18N_VERSION_STRING));
     setUpStreams();
 
@@ -524,7 +524,7 @@ int main(int argc, char *argv[])
         return writeOut(QString::fromUtf8(overview)) ? Success : Failure;
     }
     if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
-        return writeOut(QStringLiteral("vemo-i18n " VEMOUTILITYI18N_VERSION_STRING "\n")) ? Success : Failure;
+        return writeOut(QStringLiteral(VEMO_TOOL_NAME " " VEMOUTILITYI18N_VERSION_STRING "\n")) ? Success : Failure;
     }
     if (command == QLatin1String("relative"))
         return runRelative(arguments);
