@@ -115,7 +115,10 @@ icu::Locale timeLocale()
     }
     if (language.isEmpty() || language == "C" || language == "POSIX")
         return icu::Locale("en_US_POSIX");
-    return icu::Locale::createCanonical(name.constData());
+    // A name ICU cannot parse gives a bogus locale, which ICU's formats do not survive; such a
+    // locale reads as the root locale, as everywhere else in the library.
+    const icu::Locale locale = icu::Locale::createCanonical(name.constData());
+    return locale.isBogus() ? icu::Locale::getRoot() : locale;
 }
 
 // 24 where the locale's short time pattern shows the hour in a 24-hour field, else 12. ICU names

@@ -235,6 +235,12 @@ void TestVoshManagerDesktop::clockFormat_data()
                                        << QByteArray("de_DE.UTF-8") << 12;
     QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << QByteArray() << 12;
     QTest::newRow("C.UTF-8") << QByteArray() << QByteArray("C.UTF-8") << QByteArray() << QByteArray() << 12;
+
+    // A name ICU cannot parse is read as the root locale, whose short time is "HH:mm".
+    QTest::newRow("unparsable LANG") << QByteArray() << QByteArray() << QByteArray()
+                                     << QByteArray("xxxxxxxxxxxx") << 24;
+    QTest::newRow("unparsable LC_TIME") << QByteArray() << QByteArray() << QByteArray(4000, 'x')
+                                        << QByteArray("en_US.UTF-8") << 24;
 }
 
 void TestVoshManagerDesktop::clockFormat()
