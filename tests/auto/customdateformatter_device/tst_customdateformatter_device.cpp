@@ -99,7 +99,7 @@ void TestCustomDateFormatterDevice::hourFollowsDevice()
     QCOMPARE(formatter.skeleton(), skeleton);
 
     CustomDateFormatterPrivate d(skeleton);
-    QCOMPARE(!d.clockSetting.isNull(), watchesClock);
+    QCOMPARE(d.clockChanges.has_value(), watchesClock);
 }
 
 void TestCustomDateFormatterDevice::rebuiltOnClockChange_data()
