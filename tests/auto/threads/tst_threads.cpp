@@ -172,7 +172,6 @@ public:
                                     .arg(reference.size());
         }
         checkedStep.storeRelease(before);
-        checkedRounds.fetchAndAddRelaxed(1);
     }
 
     QString mismatch() const
@@ -181,8 +180,8 @@ public:
         return firstMismatch;
     }
 
+    // The last step a round was checked in.
     QAtomicInt checkedStep{Phases::changing};
-    QAtomicInt checkedRounds;
 
 private:
     const Phases &phases;
@@ -228,23 +227,6 @@ public:
     const bool eventLoop;
     QAtomicInt clockSignals;
     QAtomicInt stop;
-};
-
-class WorkerThread : public QThread
-{
-public:
-    WorkerThread(Worker &worker, const QList<QDateTime> &dateTimes)
-        : worker(worker)
-        , dateTimes(dateTimes)
-    {
-    }
-
-protected:
-    void run() override { worker.run(dateTimes); }
-
-private:
-    Worker &worker;
-    const QList<QDateTime> dateTimes;
 };
 
 // The formatters that the moved-object test hands to another thread.
@@ -323,8 +305,7 @@ private Q_SLOTS:
     void settingObjectsComeAndGoWhileClockChanges();
 
 private:
-    // Each state's texts, formatted on this thread by fresh objects; the device is left in the
-    // first state.
+    // The texts of each state, formatted on this thread; the device is left in the first state.
     QVector<QStringList> referenceTexts(const std::function<QStringList()> &texts);
     // Takes the device through every step; before the first and after each one waits until
     // settled() holds for it.
@@ -348,7 +329,6 @@ QVector<QStringList> TestThreads::referenceTexts(const std::function<QStringList
         if (i > 0 && !changeDevice(states[i - 1], states[i]))
             return {};
         references.append(texts());
-
     }
     if (!changeDevice(states[stateCount - 1], states[0]))
         return {};
@@ -395,8 +375,8 @@ void TestThreads::concurrentFormattingWhileSettingsChange()
     Worker pooled(phases, references, false);
     const std::vector<Worker *> workers = {&looping, &plain, &pooled};
 
-    WorkerThread loopingThread(looping, dateTimes);
-    loopingThread.start();
+    const std::unique_ptr<QThread> loopingThread(QThread::create([&] { looping.run(dateTimes); }));
+    loopingThread->start();
     std::thread plainThread([&] { plain.run(dateTimes); });
     QThreadPool pool;
     pool.start([&] { pooled.run(dateTimes); });
@@ -411,7 +391,7 @@ void TestThreads::concurrentFormattingWhileSettingsChange()
 
     for (Worker *worker : workers)
         worker->stop.storeRelease(1);
-    const bool loopingEnded = loopingThread.wait(60000);
+    const bool loopingEnded = loopingThread->wait(60000);
     plainThread.join();
     const bool poolEnded = pool.waitForDone(60000);
     QVERIFY(loopingEnded);
