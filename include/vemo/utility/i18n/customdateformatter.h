@@ -27,14 +27,15 @@ class CustomDateFormatterPrivate;
     thread the object lives, whether or not that thread runs an event loop (a QThread, a
     std::thread, a thread-pool task). The object posts nothing to its thread and needs no event
     loop there. The library takes in device changes through the event loop of the
-    QCoreApplication's thread.
+    QCoreApplication's thread, so a change shows once that loop has run.
 
     A skeleton without a zone field shows the wall-clock fields the QDateTime holds, whatever its
     time spec and the host's zone. A skeleton with one (z, Z, v, V) shows the instant in the
     device's time zone.
 
     The ICU formatter is built once and rebuilt only when the skeleton, Qt's default locale
-    (QLocale::setDefault, noticed by the next format()) or the device clock setting changes.
+    (QLocale::setDefault) or the device clock setting changes; the last two are noticed by the
+    next format().
 
     An object belongs to one thread at a time: format() is const but may rebuild the cached
     formatter. It may be moved to another thread with moveToThread() and then formats there; none
