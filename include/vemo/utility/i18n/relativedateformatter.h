@@ -78,9 +78,11 @@ class RelativeDateFormatterPrivate;
     invalid clock format (setClockFormat() with a value outside ClockFormat::Type) is logged when
     the patterns are rebuilt; texts with a time of day are then empty but not null.
 
-    An object belongs to one thread at a time; separate objects are independent. The slots, the
-    property type and format() are reachable through the meta-object system, and the slots can be
-    called queued: the constructor registers ClockFormat::Type with the meta-type system.
+    An object belongs to one thread at a time and may be moved to another with moveToThread();
+    none of its work stays behind on the thread it came from, and it needs no event loop. Separate
+    objects are independent. The slots, the property type and format() are reachable through the
+    meta-object system, and the slots can be called queued: the constructor registers
+    ClockFormat::Type with the meta-type system.
 */
 class VEMOUTILITYI18N_EXPORT RelativeDateFormatter : public QObject
 {
