@@ -83,7 +83,12 @@ ClockFormat::Type ClockSetting::systemClockFormat()
     if (!value.isValid())
         return ClockFormat::TwelveHour;
     // A text that is no number reads as 0 and is reported below like any other unknown value.
-    switch (value.toInt()) {
+    // Only the whole text counts: Qt 6 reads "24" followed by a NUL byte as 24.
+    bool isNumber = false;
+    int hours = value.toInt(&isNumber);
+    if (!isNumber || value.toString() != QString::number(hours))
+        hours = 0;
+    switch (hours) {
     case ClockFormat::TwelveHour:
         return ClockFormat::TwelveHour;
     case ClockFormat::TwentyFourHour:

@@ -226,6 +226,7 @@ void TestDeviceSettings::clockFormat_data()
     QTest::newRow("bare auto") << QByteArray("auto") << ClockFormat::TwelveHour << true;
     QTest::newRow("24.0") << QByteArray("24.0") << ClockFormat::TwelveHour << true;
     QTest::newRow("empty text") << QByteArray("\"\"") << ClockFormat::TwelveHour << true;
+    QTest::newRow("text 24 and a NUL") << QByteArray("\"24\0\"", 5) << ClockFormat::TwelveHour << true;
 
     // An object without the attribute is no setting at all: a 12-hour clock, silently.
     QTest::newRow("no attribute") << QByteArray() << ClockFormat::TwelveHour << false;
