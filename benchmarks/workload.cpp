@@ -128,7 +128,7 @@ QVector<QDateTime> rowDateTimes(Row row, bool past, int count)
     const qint64 sinceMidnight = 10 * hour;
     const qint64 untilMidnight = day - sinceMidnight;
     // A time of day on the day `days` away from the anchor's day.
-    const auto onDay = [&random, sinceMidnight](qint64 days) {
+    const auto onDay = [&random](qint64 days) {
         return days * day - sinceMidnight + random.between(0, day);
     };
     const qint64 sign = past ? -1 : 1;
