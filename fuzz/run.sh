@@ -22,9 +22,13 @@ jobs="${FUZZ_BUILD_JOBS:-2}"
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
     cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER=clang++ -DVEMO_BUILD_FUZZERS=ON -DVEMO_BUILD_TESTS=OFF \
-        -DVEMO_WITH_VOSH=ON -DVEMO_WARNINGS_AS_ERRORS=ON >/dev/null
+        -DVEMO_BUILD_BENCHMARKS=OFF -DVEMO_WITH_VOSH=ON -DVEMO_WARNINGS_AS_ERRORS=ON >/dev/null
 fi
-cmake --build "$build_dir" -j "$jobs" >/dev/null
+if ! build_log="$(cmake --build "$build_dir" -j "$jobs" 2>&1)"; then
+    printf '%s\n' "$build_log" | tail -n 40 >&2
+    echo "FUZZ BUILD FAILED" >&2
+    exit 1
+fi
 
 export LSAN_OPTIONS="suppressions=$source_dir/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
