@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 #include "voshmanager_p.h"
+#include "watcherthread_p.h"
 
-#include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QByteArray>
-#include <QtCore/QCoreApplication>
 #include <QtCore/QFileSystemWatcher>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QString>
-#include <QtCore/QThread>
 #include <QtCore/QTimeZone>
 
 #include <unicode/datefmt.h>
@@ -190,21 +188,7 @@ VoshManager::VoshManager(const char *objectPath, const char *objectName, const c
     if (setting == Setting::None)
         return;
 
-    // As in the service build: the watchers are made by whichever thread first reads a setting,
-    // and the application's thread outlives it and runs the loop that delivers the notifications.
-    QCoreApplication *application = QCoreApplication::instance();
-    if (!parent && application && thread() != application->thread())
-        moveToThread(application->thread());
-
-    // The watches must be made in the watcher's own thread, which the constructor may not be
-    // running on any more; until they are made no change is noticed, and startWatching() reads
-    // again once they are.
-    if (thread() == QThread::currentThread()) {
-        if (QAbstractEventDispatcher::instance(thread()))
-            startWatching();
-    } else {
-        QMetaObject::invokeMethod(this, [this] { startWatching(); }, Qt::QueuedConnection);
-    }
+    startWatchingOnApplicationThread(this, [this] { startWatching(); });
 }
 
 VoshManager::~VoshManager() = default;

@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 #include "voshmanager_p.h"
+#include "watcherthread_p.h"
 
-#include <QtCore/QAbstractEventDispatcher>
-#include <QtCore/QCoreApplication>
 #include <QtCore/QMutexLocker>
-#include <QtCore/QThread>
 
 #include <vosh.h>
 
@@ -36,22 +34,7 @@ VoshManager::VoshManager(const char *objectPath, const char *objectName, const c
     if (voshFile.isNull())
         return;
 
-    // The library's watchers are made by whichever thread first reads a setting, perhaps one
-    // without an event loop that ends soon after; the application's thread outlives it and runs
-    // the loop that delivers the file notifications.
-    QCoreApplication *application = QCoreApplication::instance();
-    if (!parent && application && thread() != application->thread())
-        moveToThread(application->thread());
-
-    // The file watch must be made in the watcher's own thread, which the constructor may not be
-    // running on any more; until the watch is made no change is noticed, and startWatching()
-    // reads again once it is.
-    if (thread() == QThread::currentThread()) {
-        if (QAbstractEventDispatcher::instance(thread()))
-            startWatching();
-    } else {
-        QMetaObject::invokeMethod(this, [this] { startWatching(); }, Qt::QueuedConnection);
-    }
+    startWatchingOnApplicationThread(this, [this] { startWatching(); });
 }
 
 VoshManager::~VoshManager() = default;
