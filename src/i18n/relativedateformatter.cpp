@@ -1,11 +1,37 @@
 #include <vemo/utility/i18n/relativedateformatter.h>
 
+#include "relativedatechange_p.h"
 #include "relativedateformatter_p.h"
 #include "relativedatepattern_p.h"
+
+#include <QtCore/QTimeZone>
 
 namespace vemo {
 namespace utility {
 namespace i18n {
+
+namespace {
+
+// The fields the rows measure, on the library's time base.
+QDateTime measuredFields(const QDateTime &dateTime)
+{
+    return QDateTime(dateTime.date(), dateTime.time(), Qt::UTC);
+}
+
+// The anchor whose fields are `fields`, in the time spec of `anchor`. Where the local clock
+// skips those fields or shows them twice, the anchor moves on by their distance instead, so it
+// still lies after `anchor`.
+QDateTime anchorWithFields(const QDateTime &anchor, const QDateTime &fields)
+{
+    const QDateTime moved = anchor.timeSpec() == Qt::TimeZone
+        ? QDateTime(fields.date(), fields.time(), anchor.timeZone())
+        : QDateTime(fields.date(), fields.time(), anchor.timeSpec(), anchor.offsetFromUtc());
+    if (moved.isValid() && moved > anchor && measuredFields(moved) == fields)
+        return moved;
+    return anchor.addMSecs(measuredFields(anchor).msecsTo(fields));
+}
+
+} // namespace
 
 RelativeDateFormatter::RelativeDateFormatter(RelativeDateFormat::Type type, QObject *parent)
     : QObject(parent)
@@ -23,6 +49,35 @@ QString RelativeDateFormatter::format(const QDateTime &dateTime) const
 {
     Q_D(const RelativeDateFormatter);
     return d->format(dateTime);
+}
+
+QDateTime RelativeDateFormatter::nextChange(const QDateTime &dateTime) const
+{
+    Q_D(const RelativeDateFormatter);
+    if (d->count == 0 || !dateTime.isValid() || !d->anchorTime.isValid())
+        return QDateTime();
+    const QString text = d->format(dateTime);
+    if (text.isNull())
+        return QDateTime();
+
+    // Between two boundaries no measure moves. At a boundary the text usually changes, but two
+    // rows may read alike (a named day without its phrase looks like the weekday row), so a
+    // formatter with the same settings checks each one while this one keeps its anchor.
+    RelativeDateFormatter probe(d->type);
+    probe.setLocale(d->locale);
+    probe.setClockFormat(d->clockFormat);
+    const QDateTime dateFields = measuredFields(dateTime);
+    QDateTime anchor = d->anchorTime;
+    for (;;) {
+        const QDateTime boundary =
+            RelativeDateChange::nextBoundary(d->type, measuredFields(anchor), dateFields);
+        if (!boundary.isValid())
+            return QDateTime();
+        anchor = anchorWithFields(anchor, boundary);
+        probe.setAnchorTime(anchor);
+        if (probe.format(dateTime) != text)
+            return anchor;
+    }
 }
 
 void RelativeDateFormatter::setAnchorTime(const QDateTime &anchorTime)

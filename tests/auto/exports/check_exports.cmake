@@ -22,6 +22,7 @@ set(required
     "vemo::utility::i18n::RelativeDateFormatter::RelativeDateFormatter(vemo::utility::i18n::RelativeDateFormat::Type, QObject*)"
     "vemo::utility::i18n::RelativeDateFormatter::~RelativeDateFormatter()"
     "vemo::utility::i18n::RelativeDateFormatter::format(QDateTime const&) const"
+    "vemo::utility::i18n::RelativeDateFormatter::nextChange(QDateTime const&) const"
     "vemo::utility::i18n::RelativeDateFormatter::setLocale(QLocale const&)"
     "vemo::utility::i18n::RelativeDateFormatter::setAnchorTime(QDateTime const&)"
     "vemo::utility::i18n::RelativeDateFormatter::applyCurrentTimeAsAnchor()"
