@@ -37,6 +37,8 @@ RelativeDateFormatter::RelativeDateFormatter(RelativeDateFormat::Type type, QObj
     : QObject(parent)
     , d_ptr(new RelativeDateFormatterPrivate(this, type))
 {
+    // Queued calls find the argument type of setClockFormat() by its name.
+    qRegisterMetaType<ClockFormat::Type>();
 }
 
 RelativeDateFormatter::~RelativeDateFormatter()
@@ -90,6 +92,24 @@ void RelativeDateFormatter::setAnchorTime(const QDateTime &anchorTime)
 void RelativeDateFormatter::applyCurrentTimeAsAnchor()
 {
     setAnchorTime(QDateTime::currentDateTime());
+}
+
+QLocale RelativeDateFormatter::locale() const
+{
+    Q_D(const RelativeDateFormatter);
+    return d->locale;
+}
+
+QDateTime RelativeDateFormatter::anchorTime() const
+{
+    Q_D(const RelativeDateFormatter);
+    return d->anchorTime;
+}
+
+ClockFormat::Type RelativeDateFormatter::clockFormat() const
+{
+    Q_D(const RelativeDateFormatter);
+    return d->clockFormat;
 }
 
 void RelativeDateFormatter::setLocale(const QLocale &locale)

@@ -24,6 +24,9 @@ set(required
     "vemo::utility::i18n::RelativeDateFormatter::format(QDateTime const&) const"
     "vemo::utility::i18n::RelativeDateFormatter::nextChange(QDateTime const&) const"
     "vemo::utility::i18n::RelativeDateFormatter::setLocale(QLocale const&)"
+    "vemo::utility::i18n::RelativeDateFormatter::locale() const"
+    "vemo::utility::i18n::RelativeDateFormatter::anchorTime() const"
+    "vemo::utility::i18n::RelativeDateFormatter::clockFormat() const"
     "vemo::utility::i18n::RelativeDateFormatter::setAnchorTime(QDateTime const&)"
     "vemo::utility::i18n::RelativeDateFormatter::applyCurrentTimeAsAnchor()"
     "vemo::utility::i18n::RelativeDateFormatter::applyUserRegionLocale()"
@@ -32,6 +35,8 @@ set(required
     "vemo::utility::i18n::RelativeDateFormatter::changed()"
     "vemo::utility::i18n::RelativeDateFormatter::staticMetaObject"
     "vemo::utility::i18n::RelativeDateFormat::staticMetaObject"
+    "vemo::utility::i18n::ClockFormat::staticMetaObject"
+    "vemo::utility::i18n::DateFormat::staticMetaObject"
 )
 
 # Regular expressions for every exported symbol of the library's namespace.

@@ -15,8 +15,6 @@ using vemo::test::MessageCapture;
 using vemo::test::ScopedLocale;
 using namespace vemo::test::IcuReference;
 
-Q_DECLARE_METATYPE(vemo::utility::i18n::ClockFormat::Type)
-
 namespace {
 
 // The anchor of every test: Sunday, 20 June 2027, 10:00.
@@ -27,7 +25,7 @@ QDateTime at(int year, int month, int day, int hour, int minute, int second = 0)
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
 }
 
-// The signal is protected, as in a QML-facing object: connections go by name.
+// A receiver for string-based connections, as scripts and QML make them.
 class ChangeReceiver : public QObject
 {
     Q_OBJECT
@@ -85,6 +83,9 @@ private Q_SLOTS:
     void changedOncePerEffectiveChange();
     void setLocaleChangesLanguage();
     void scriptingUse();
+    void connectToMemberPointer();
+    void getters();
+    void queuedClockFormat();
     void setTypeStartsOver();
     void invalidType();
     void invalidDateTime();
@@ -97,7 +98,7 @@ void TestRelativeDateFormatter::metaObject()
     QCOMPARE(meta.className(), "vemo::utility::i18n::RelativeDateFormatter");
     QCOMPARE(meta.superClass(), &QObject::staticMetaObject);
     QCOMPARE(vemo::test::metaObjectMembers(meta),
-             QStringList({"protected signal changed()",
+             QStringList({"public signal changed()",
                           "public slot setAnchorTime(QDateTime)",
                           "public slot applyCurrentTimeAsAnchor()",
                           "public slot applyUserRegionLocale()",
@@ -380,6 +381,66 @@ void TestRelativeDateFormatter::scriptingUse()
     }
     QVERIFY(QMetaObject::invokeMethod(&formatter, "applyCurrentTimeAsAnchor"));
     QCOMPARE(changed.count(), 5);
+}
+
+// The signal is public, so a connection can name it by member pointer and take a functor.
+void TestRelativeDateFormatter::connectToMemberPointer()
+{
+    RelativeDateFormatter formatter;
+    int changes = 0;
+    QString seen;
+    const QMetaObject::Connection connection =
+        connect(&formatter, &RelativeDateFormatter::changed, [&] {
+            ++changes;
+            seen = formatter.format(at(2027, 6, 20, 9, 55));
+        });
+    QVERIFY(connection);
+    formatter.setAnchorTime(anchor);
+    QCOMPARE(changes, 1);
+    QCOMPARE(seen, relativePhrase(QStringLiteral("en_US"), -5, UDAT_RELATIVE_MINUTES));
+    formatter.setAnchorTime(anchor);
+    QCOMPARE(changes, 1);
+}
+
+// The getters give what was set; a new type starts over from the defaults.
+void TestRelativeDateFormatter::getters()
+{
+    RelativeDateFormatter formatter;
+    QCOMPARE(formatter.locale(), QLocale());
+    QCOMPARE(formatter.clockFormat(), ClockFormat::SystemDefault);
+    QVERIFY(formatter.anchorTime().isValid());
+
+    formatter.setAnchorTime(anchor);
+    formatter.setLocale(QLocale(QStringLiteral("de_DE")));
+    formatter.setClockFormat(ClockFormat::TwentyFourHour);
+    QCOMPARE(formatter.anchorTime(), anchor);
+    QCOMPARE(formatter.locale(), QLocale(QStringLiteral("de_DE")));
+    QCOMPARE(formatter.clockFormat(), ClockFormat::TwentyFourHour);
+
+    QVERIFY(formatter.setProperty("type", int(RelativeDateFormat::NonTimeCritical)));
+    QCOMPARE(formatter.locale(), QLocale());
+    QCOMPARE(formatter.clockFormat(), ClockFormat::SystemDefault);
+    QVERIFY(formatter.anchorTime() != anchor);
+}
+
+// A queued call by name carries the enumeration type: it is registered with the meta-type system.
+void TestRelativeDateFormatter::queuedClockFormat()
+{
+    RelativeDateFormatter formatter;
+    QSignalSpy changed(&formatter, &RelativeDateFormatter::changed);
+    QVERIFY(QMetaObject::invokeMethod(&formatter, "setClockFormat", Qt::QueuedConnection,
+                                      Q_ARG(vemo::utility::i18n::ClockFormat::Type,
+                                            ClockFormat::TwentyFourHour)));
+    QCOMPARE(changed.count(), 0);
+    QCoreApplication::sendPostedEvents(&formatter, QEvent::MetaCall);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(formatter.clockFormat(), ClockFormat::TwentyFourHour);
+
+    QVERIFY(QMetaObject::invokeMethod(&formatter, "setClockFormat", Qt::QueuedConnection,
+                                      Q_ARG(int, 12)));
+    QCoreApplication::sendPostedEvents(&formatter, QEvent::MetaCall);
+    QCOMPARE(formatter.clockFormat(), ClockFormat::TwelveHour);
+    QCOMPARE(changed.count(), 2);
 }
 
 // A new type starts from the defaults (anchor now, Qt's default locale, the device clock), and

@@ -3,6 +3,8 @@
 
 #include <vemo/utility/i18n/global.h>
 
+#include <QtCore/QObject>
+
 namespace vemo {
 namespace utility {
 namespace i18n {
@@ -11,9 +13,14 @@ namespace i18n {
     Scope of the clock-format choice for hour fields. The values are part of the interface and
     may also be passed as plain integers: 12 and 24 are the numbers the device's own 12/24-hour
     setting carries.
+
+    The enumeration is known to Qt's meta-object system (QMetaEnum::fromType(), QVariant, queued
+    calls and QML) under the name "vemo::utility::i18n::ClockFormat::Type".
 */
 class VEMOUTILITYI18N_EXPORT ClockFormat
 {
+    Q_GADGET
+
 public:
     // Fixed to int, so that every integer cast to the type is a value the library can reject;
     // without it, values outside the enumerators' bit range would be undefined behaviour.
@@ -23,6 +30,7 @@ public:
         TwelveHour = 12,    //!< hours 1-12 with an AM/PM marker
         TwentyFourHour = 24 //!< hours 0-23
     };
+    Q_ENUM(Type)
 };
 
 } // namespace i18n

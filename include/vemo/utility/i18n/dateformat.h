@@ -3,6 +3,8 @@
 
 #include <vemo/utility/i18n/global.h>
 
+#include <QtCore/QObject>
+
 namespace vemo {
 namespace utility {
 namespace i18n {
@@ -12,9 +14,14 @@ namespace i18n {
     and dateTimeFormat()). Each length selects ICU's standard style of the same name; where ICU's
     pattern cannot be used, Short and Medium fall back to QLocale::ShortFormat, Long and Full to
     QLocale::LongFormat.
+
+    The enumeration is known to Qt's meta-object system (QMetaEnum::fromType(), QVariant, queued
+    calls and QML) under the name "vemo::utility::i18n::DateFormat::Type".
 */
 class VEMOUTILITYI18N_EXPORT DateFormat
 {
+    Q_GADGET
+
 public:
     // Fixed to int, so that every integer cast to the type is a value the library can reject;
     // without it, values outside the enumerators' bit range would be undefined behaviour.
@@ -24,6 +31,7 @@ public:
         Long = 3,   //!< e.g. "MMMM d, yyyy", "h:mm:ss AP t"
         Full = 4    //!< e.g. "dddd, MMMM d, yyyy", "h:mm:ss AP t"
     };
+    Q_ENUM(Type)
 };
 
 } // namespace i18n

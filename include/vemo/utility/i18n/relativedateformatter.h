@@ -20,7 +20,6 @@ namespace i18n {
 class VEMOUTILITYI18N_EXPORT RelativeDateFormat
 {
     Q_GADGET
-    Q_ENUMS(Type)
 
 public:
     // Fixed to int, so that every integer cast to the type is a value the library can reject;
@@ -31,6 +30,7 @@ public:
         //! Day-level texts only: named days, weekdays, month and day, month and year.
         NonTimeCritical = 2
     };
+    Q_ENUM(Type)
 };
 
 class RelativeDateFormatterPrivate;
@@ -74,8 +74,16 @@ public:
         QObject *parent = nullptr);
     ~RelativeDateFormatter() override;
 
+    //! The locale of the texts.
+    QLocale locale() const;
     //! The locale of the texts; re-resolves the patterns and emits changed() when it differs.
     void setLocale(const QLocale &locale);
+
+    //! The date-time that the texts are relative to.
+    QDateTime anchorTime() const;
+
+    //! The clock format of the hour fields, as it was set (ClockFormat::SystemDefault at first).
+    vemo::utility::i18n::ClockFormat::Type clockFormat() const;
 
     //! The text for dateTime, or a null QString for an invalid date-time.
     Q_INVOKABLE QString format(const QDateTime &dateTime) const;
@@ -89,6 +97,10 @@ public:
     */
     QDateTime nextChange(const QDateTime &dateTime) const;
 
+Q_SIGNALS:
+    //! Emitted once after each effective change of the anchor, locale, clock format or type.
+    void changed();
+
 public Q_SLOTS:
     void setAnchorTime(const QDateTime &anchorTime);
     //! Makes the current time the anchor.
@@ -96,11 +108,6 @@ public Q_SLOTS:
     //! Makes Qt's default locale, as it is now, the locale of the texts.
     void applyUserRegionLocale();
     void setClockFormat(vemo::utility::i18n::ClockFormat::Type format);
-
-protected:
-    //! Emitted once after each effective change of the anchor, locale, clock format or type.
-    //! Connect to it by name: SIGNAL(changed()), or "changed()" from QML and scripts.
-    Q_SIGNAL void changed();
 
 protected Q_SLOTS:
     //! setClockFormat() for callers that hold the format as a plain number (1, 2, 12 or 24).
