@@ -41,8 +41,10 @@ public:
     bool skeletonHasTimeZone() const;
 
     QString skeleton;
-    // Qt's default locale as last seen; format() compares it with the current one.
+    // Qt's default locale as last seen, which format() compares with the current one, or the
+    // locale given to setLocale(), which it keeps.
     mutable QLocale locale;
+    bool localeIsFixed = false;
     mutable QScopedPointer<ClockSetting> clockSetting;
     mutable QScopedPointer<icu::SimpleDateFormat> formatter;
 

@@ -15,6 +15,7 @@ set(required
     "vemo::utility::i18n::CustomDateFormatter::~CustomDateFormatter()"
     "vemo::utility::i18n::CustomDateFormatter::skeleton() const"
     "vemo::utility::i18n::CustomDateFormatter::setSkeleton(QString const&)"
+    "vemo::utility::i18n::CustomDateFormatter::setLocale(QLocale const&)"
     "vemo::utility::i18n::CustomDateFormatter::isValid() const"
     "vemo::utility::i18n::CustomDateFormatter::format(QDateTime const&) const"
     "vemo::utility::i18n::CustomDateFormatter::staticMetaObject"

@@ -4,6 +4,7 @@
 #include <vemo/utility/i18n/global.h>
 
 #include <QtCore/QDateTime>
+#include <QtCore/QLocale>
 #include <QtCore/QObject>
 #include <QtCore/QScopedPointer>
 #include <QtCore/QString>
@@ -29,7 +30,8 @@ class CustomDateFormatterPrivate;
     device's time zone.
 
     The ICU formatter is built once and rebuilt only when the skeleton, Qt's default locale
-    (QLocale::setDefault, noticed by the next format()) or the device clock setting changes.
+    (QLocale::setDefault, noticed by the next format()) or the device clock setting changes. After
+    setLocale() the formatter keeps that locale and no longer follows the default.
 
     An object belongs to one thread at a time: format() is const but may rebuild the cached
     formatter. Separate objects are independent.
@@ -47,6 +49,13 @@ public:
 
     //! The skeleton as it was given, without the adjustment to the device clock.
     QString skeleton() const;
+
+    /*!
+        Formats in this locale from now on instead of following Qt's default locale, and rebuilds
+        the formatter when it differs from the locale in use. An ordinary member, not a slot, so
+        the meta-object is unchanged.
+    */
+    void setLocale(const QLocale &locale);
 
     //! Whether a formatter could be built; a formatter that was valid stays valid.
     Q_INVOKABLE bool isValid() const;
