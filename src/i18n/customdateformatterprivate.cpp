@@ -3,6 +3,7 @@
 #include "dateformatcache_p.h"
 #include "locale_p.h"
 #include "patterngeneratorcache_p.h"
+#include "patternletters_p.h"
 #include "unicodestring_p.h"
 
 #include <QtCore/QDebug>
@@ -14,19 +15,6 @@
 namespace vemo {
 namespace utility {
 namespace i18n {
-
-namespace {
-
-bool containsAnyOf(const QString &text, const char *letters)
-{
-    for (const char *letter = letters; *letter; ++letter) {
-        if (text.contains(QLatin1Char(*letter)))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 CustomDateFormatterPrivate::CustomDateFormatterPrivate(const QString &skeleton)
     : skeleton(skeleton)
@@ -120,12 +108,12 @@ icu::UnicodeString CustomDateFormatterPrivate::icuSkeleton() const
 
 bool CustomDateFormatterPrivate::skeletonHasHour() const
 {
-    return containsAnyOf(skeleton, "hHkK");
+    return PatternLetters::contains(skeleton, PatternLetters::Field::Hour);
 }
 
 bool CustomDateFormatterPrivate::skeletonHasTimeZone() const
 {
-    return containsAnyOf(skeleton, "zZvV");
+    return PatternLetters::contains(skeleton, PatternLetters::Field::Zone);
 }
 
 void CustomDateFormatterPrivate::onClockFormatChange()

@@ -2,12 +2,13 @@
 
 #include "cachekey_p.h"
 #include "lrucache_p.h"
+#include "patternletters_p.h"
+#include "prolepticgregorian_p.h"
 
 #include <unicode/fmtable.h>
 #include <unicode/timezone.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 namespace vemo {
@@ -32,13 +33,10 @@ constexpr double day = 24 * 60 * minute;
 
 double SharedDateFormat::resolutionOf(const icu::UnicodeString &pattern)
 {
-    // Letters of fields of the day (era, year, quarter, month, week, day, weekday), of the time of
-    // day down to the minute (hours, day periods, which may name noon and midnight, minutes), and
-    // of the zone, which is always GMT here.
-    static const char dayLetters[] = "GyYuUrQqMLwWdDFgEec";
-    static const char minuteLetters[] = "hHkKabBm";
-    static const char zoneLetters[] = "zZOvVXx";
-
+    // Fields of the day (era, year, quarter, month, week, day, weekday) and the zone, which is
+    // always GMT here, change with the day; day periods, which may name noon and midnight, hours
+    // and minutes with the minute. Letters whose dependence is not known count to the millisecond.
+    using Field = PatternLetters::Field;
     double resolution = day;
     bool quoted = false;
     for (int32_t i = 0; i < pattern.length(); ++i) {
@@ -49,15 +47,30 @@ double SharedDateFormat::resolutionOf(const icu::UnicodeString &pattern)
         }
         if (quoted || !((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
             continue;
-        const char letter = char(c);
-        if (std::strchr(dayLetters, letter) || std::strchr(zoneLetters, letter))
-            continue;
-        if (std::strchr(minuteLetters, letter))
+        switch (PatternLetters::fieldOf(QChar(c))) {
+        case Field::Era:
+        case Field::Year:
+        case Field::Quarter:
+        case Field::Month:
+        case Field::Week:
+        case Field::Day:
+        case Field::Weekday:
+        case Field::Zone:
+            break;
+        case Field::DayPeriod:
+        case Field::Hour:
+        case Field::Minute:
             resolution = std::min(resolution, minute);
-        else if (letter == 's')
+            break;
+        case Field::Second:
             resolution = std::min(resolution, second);
-        else
+            break;
+        case Field::PreferredHour:
+        case Field::Fraction:
+        case Field::None:
             resolution = millisecond;
+            break;
+        }
     }
     return resolution;
 }
@@ -109,12 +122,13 @@ std::shared_ptr<const SharedDateFormat> DateFormatCache::format(const icu::Local
                                                                 icu::ErrorCode &status)
 {
     std::string key;
-    CacheKey::appendName(key, locale.getName());
+    CacheKey::appendLocale(key, locale);
     CacheKey::appendText(key, pattern);
     return formats().findOrCreate(key, [&]() -> std::shared_ptr<const SharedDateFormat> {
-        std::unique_ptr<icu::SimpleDateFormat> created(new icu::SimpleDateFormat(pattern, locale, status));
+        std::unique_ptr<icu::SimpleDateFormat> created(new icu::SimpleDateFormat(pattern, CacheKey::resolvedLocale(locale), status));
         if (status.isFailure())
             return nullptr;
+        ProlepticGregorian::apply(*created);
         created->adoptTimeZone(icu::TimeZone::getGMT()->clone());
         return std::make_shared<const SharedDateFormat>(std::move(created));
     });

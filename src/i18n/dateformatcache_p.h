@@ -17,7 +17,8 @@ namespace vemo {
 namespace utility {
 namespace i18n {
 
-// An ICU date format for one pattern and locale, in the GMT zone, shared between threads. ICU
+// An ICU date format for one pattern and locale, in the GMT zone and on the proleptic Gregorian
+// calendar, shared between threads. ICU
 // formats keep a working calendar, so format calls take turns.
 //
 // The text of a pattern depends only on the fields it shows, so the format remembers its recent
@@ -50,8 +51,9 @@ private:
 };
 
 // Building a date format parses the pattern and loads the locale's symbols and number formats;
-// the result is kept, process-wide and bounded, keyed by the full ICU locale name and the
-// pattern. A construction that fails is not kept. Safe for concurrent use.
+// the result is kept, process-wide and bounded, keyed by the locale as ICU resolves it
+// (CacheKey::appendLocale) and the pattern. A construction that fails is not kept. Safe for
+// concurrent use.
 class DateFormatCache
 {
 public:

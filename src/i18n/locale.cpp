@@ -38,8 +38,12 @@ bool isRootName(const char *name)
 // some (de_XX to de, xx to root).
 QByteArray loadedLocaleName(const icu::Locale &locale)
 {
+    // ICU would open its default locale for a null name.
+    const char *base = locale.getBaseName();
+    if (!base)
+        return QByteArray();
     UErrorCode status = U_ZERO_ERROR;
-    ResourceBundlePointer bundle(ures_open(nullptr, locale.getBaseName(), &status));
+    ResourceBundlePointer bundle(ures_open(nullptr, base, &status));
     // Where no ancestor but root has data, ICU loads the process's default locale instead and
     // says so with this warning; such a locale's next step is root, not the default locale's data.
     if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING)

@@ -11,7 +11,9 @@ namespace i18n {
 MeasureCalendars &MeasureCalendars::forThisThread()
 {
     thread_local MeasureCalendars calendars;
-    const char *defaultName = icu::Locale::getDefault().getBaseName();
+    // An unusable default (a bad LANG) has no base name and behaves as the root locale.
+    const char *base = icu::Locale::getDefault().getBaseName();
+    const char *defaultName = base ? base : "";
     if (std::strcmp(defaultName, calendars.defaultLocaleName.c_str()) != 0) {
         for (Entry &entry : calendars.entries)
             entry = Entry();

@@ -23,19 +23,25 @@ SharedLruCache<std::string, icu::UnicodeString> &patterns()
     return instance;
 }
 
-std::string patternKey(const char *localeName, const icu::UnicodeString &skeleton)
+std::string localeKey(const icu::Locale &locale)
 {
     std::string key;
-    CacheKey::appendName(key, localeName);
+    CacheKey::appendLocale(key, locale);
+    return key;
+}
+
+std::string patternKey(const std::string &localeKey, const icu::UnicodeString &skeleton)
+{
+    std::string key = localeKey;
     CacheKey::appendText(key, skeleton);
     return key;
 }
 
 } // namespace
 
-SharedPatternGenerator::SharedPatternGenerator(const icu::Locale &locale,
+SharedPatternGenerator::SharedPatternGenerator(const std::string &localeKey,
                                                std::unique_ptr<icu::DateTimePatternGenerator> generator)
-    : localeName(locale.getName())
+    : localeKey(localeKey)
     , generator(std::move(generator))
 {
 }
@@ -49,7 +55,7 @@ icu::UnicodeString SharedPatternGenerator::bestPattern(const icu::UnicodeString 
         pattern = generator->getBestPattern(skeleton, status);
     }
     if (status.isSuccess())
-        PatternGeneratorCache::insertPattern(localeName, skeleton, pattern);
+        PatternGeneratorCache::insertPattern(localeKey, skeleton, pattern);
     return pattern;
 }
 
@@ -57,26 +63,29 @@ std::shared_ptr<SharedPatternGenerator> PatternGeneratorCache::generator(const i
                                                                          icu::ErrorCode &status)
 {
     // Created outside the lock: it takes long, and two threads that race here only both create.
-    return generators().findOrCreate(locale.getName(), [&]() -> std::shared_ptr<SharedPatternGenerator> {
+    // The key is taken before the generator is made, so that it names the default locale the
+    // generator was made under.
+    const std::string key = localeKey(locale);
+    return generators().findOrCreate(key, [&]() -> std::shared_ptr<SharedPatternGenerator> {
         std::unique_ptr<icu::DateTimePatternGenerator> created(
-            icu::DateTimePatternGenerator::createInstance(locale, status));
+            icu::DateTimePatternGenerator::createInstance(CacheKey::resolvedLocale(locale), status));
         if (status.isFailure() || !created)
             return nullptr;
-        return std::make_shared<SharedPatternGenerator>(locale, std::move(created));
+        return std::make_shared<SharedPatternGenerator>(key, std::move(created));
     });
 }
 
 bool PatternGeneratorCache::findPattern(const icu::Locale &locale, const icu::UnicodeString &skeleton,
                                         icu::UnicodeString *pattern)
 {
-    return patterns().find(patternKey(locale.getName(), skeleton), pattern);
+    return patterns().find(patternKey(localeKey(locale), skeleton), pattern);
 }
 
-void PatternGeneratorCache::insertPattern(const std::string &localeName,
+void PatternGeneratorCache::insertPattern(const std::string &localeKey,
                                           const icu::UnicodeString &skeleton,
                                           const icu::UnicodeString &pattern)
 {
-    patterns().insert(patternKey(localeName.c_str(), skeleton), pattern);
+    patterns().insert(patternKey(localeKey, skeleton), pattern);
 }
 
 } // namespace i18n

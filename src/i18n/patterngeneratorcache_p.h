@@ -19,20 +19,21 @@ namespace i18n {
 class SharedPatternGenerator
 {
 public:
-    SharedPatternGenerator(const icu::Locale &locale, std::unique_ptr<icu::DateTimePatternGenerator> generator);
+    // localeKey: the locale as CacheKey::appendLocale() keys it, under which its patterns are kept.
+    SharedPatternGenerator(const std::string &localeKey, std::unique_ptr<icu::DateTimePatternGenerator> generator);
 
     // getBestPattern() of the generator. A pattern it gives is kept by PatternGeneratorCache.
     icu::UnicodeString bestPattern(const icu::UnicodeString &skeleton, icu::ErrorCode &status) const;
 
 private:
-    std::string localeName;
+    std::string localeKey;
     mutable std::mutex mutex;
     std::unique_ptr<icu::DateTimePatternGenerator> generator;
 };
 
 // Creating a pattern generator reads much of a locale's data, and resolving a skeleton is a
 // search; both results are kept, process-wide and bounded, keyed by the full ICU locale name
-// (keywords included). Only successes are kept: a creation or a resolution that fails is tried
+// (keywords included) and, where the locale resolves through it, ICU's default locale. Only successes are kept: a creation or a resolution that fails is tried
 // again on the next call. Safe for concurrent use.
 class PatternGeneratorCache
 {
@@ -51,7 +52,7 @@ public:
 
 private:
     friend class SharedPatternGenerator;
-    static void insertPattern(const std::string &localeName, const icu::UnicodeString &skeleton,
+    static void insertPattern(const std::string &localeKey, const icu::UnicodeString &skeleton,
                               const icu::UnicodeString &pattern);
 };
 

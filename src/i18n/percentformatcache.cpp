@@ -53,11 +53,11 @@ std::shared_ptr<const SharedPercentFormat> PercentFormatCache::format(const icu:
                                                                       UErrorCode &status)
 {
     std::string key;
-    CacheKey::appendName(key, locale.getName());
+    CacheKey::appendLocale(key, locale);
     CacheKey::appendName(key, std::to_string(maxFractionDigits).c_str());
     CacheKey::appendName(key, std::to_string(minFractionDigits).c_str());
     return formats().findOrCreate(key, [&]() -> std::shared_ptr<const SharedPercentFormat> {
-        std::unique_ptr<icu::NumberFormat> created(icu::NumberFormat::createPercentInstance(locale, status));
+        std::unique_ptr<icu::NumberFormat> created(icu::NumberFormat::createPercentInstance(CacheKey::resolvedLocale(locale), status));
         if (U_FAILURE(status) || !created)
             return nullptr;
         // The maximum goes last: ICU lowers the minimum to a smaller maximum, so the maximum wins.

@@ -34,9 +34,9 @@ private:
     mutable RecentValues<quint64, QString> recentTexts{256};
 };
 
-// Percent formats, process-wide and bounded, keyed by the full ICU locale name and the fraction
-// digits, so that each is configured once and never changed afterwards. A creation that fails
-// is not kept. Safe for concurrent use.
+// Percent formats, process-wide and bounded, keyed by the locale as ICU resolves it and the
+// fraction digits, so that each is configured once and never changed afterwards. A creation that
+// fails is not kept. Safe for concurrent use.
 class PercentFormatCache
 {
 public:

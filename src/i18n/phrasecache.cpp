@@ -22,24 +22,26 @@ SharedLruCache<std::string, std::shared_ptr<const CachedPhrases>> &entries()
     return instance;
 }
 
-// The cache key, or an empty one where the locale's ICU name is not known without converting
-// it again (its conversion failed, and is logged on every use).
-std::string entryKey(const QLocale &locale, RelativeDateElement::Type type)
+// The locale's ICU locale as the bridge made it, or false where it is not known without
+// converting it again (its conversion failed, and is logged on every use).
+bool knownLocale(const QLocale &locale, icu::Locale *icuLocale)
 {
-    icu::Locale icuLocale;
-    if (!LocaleCache::find(locale, &icuLocale))
-        return std::string();
+    return LocaleCache::find(locale, icuLocale);
+}
+
+std::string entryKey(const icu::Locale &icuLocale, RelativeDateElement::Type type)
+{
     std::string key;
     CacheKey::appendName(key, std::to_string(int(type)).c_str());
-    CacheKey::appendName(key, icuLocale.getName());
-    CacheKey::appendName(key, icu::Locale::getDefault().getName());
+    CacheKey::appendLocale(key, icuLocale);
     return key;
 }
 
 } // namespace
 
-CachedPhrases::CachedPhrases(std::unique_ptr<ResourceFormatter> formatter)
-    : defaultLocaleName(icu::Locale::getDefault().getName())
+CachedPhrases::CachedPhrases(std::unique_ptr<ResourceFormatter> formatter, bool throughDefault)
+    : throughDefault(throughDefault)
+    , defaultLocaleName(CacheKey::defaultLocaleName())
     , formatter(std::move(formatter))
 {
 }
@@ -49,11 +51,11 @@ CachedPhrases::~CachedPhrases() = default;
 std::shared_ptr<const CachedPhrases> CachedPhrases::find(const QLocale &locale,
                                                          RelativeDateElement::Type type)
 {
-    const std::string key = entryKey(locale, type);
-    if (key.empty())
+    icu::Locale icuLocale;
+    if (!knownLocale(locale, &icuLocale))
         return nullptr;
     std::shared_ptr<const CachedPhrases> found;
-    entries().find(key, &found);
+    entries().find(entryKey(icuLocale, type), &found);
     return found;
 }
 
@@ -64,11 +66,12 @@ std::shared_ptr<const CachedPhrases> CachedPhrases::keep(const QLocale &locale,
 {
     if (!quiet || !formatter || !formatter->isValid())
         return nullptr;
-    const std::string key = entryKey(locale, type);
-    if (key.empty())
+    icu::Locale icuLocale;
+    if (!knownLocale(locale, &icuLocale))
         return nullptr;
-    auto entry = std::make_shared<const CachedPhrases>(std::move(formatter));
-    entries().insert(key, entry);
+    auto entry = std::make_shared<const CachedPhrases>(std::move(formatter),
+                                                       CacheKey::resolvesThroughDefault(icuLocale));
+    entries().insert(entryKey(icuLocale, type), entry);
     return entry;
 }
 
@@ -87,7 +90,7 @@ QString CachedPhrases::format(int value) const
 
 bool CachedPhrases::isCurrent() const
 {
-    return std::strcmp(icu::Locale::getDefault().getName(), defaultLocaleName.c_str()) == 0;
+    return !throughDefault || std::strcmp(CacheKey::defaultLocaleName(), defaultLocaleName.c_str()) == 0;
 }
 
 } // namespace i18n

@@ -23,13 +23,14 @@ class ResourceFormatter;
 // and whose reading logged nothing; a formatter that failed, or logged, is built anew, and logs
 // anew, on every call.
 //
-// Entries live in a process-wide, bounded cache keyed by the element, the full ICU locale name
-// and ICU's default locale (which the walk can fall back to). They are shared between threads:
+// Entries live in a process-wide, bounded cache keyed by the element and the locale as ICU
+// resolves it (CacheKey::appendLocale), which names ICU's default locale where the walk falls
+// back to it. They are shared between threads:
 // calls to format() take turns on the formatter, and what it gives is remembered per number.
 class CachedPhrases
 {
 public:
-    explicit CachedPhrases(std::unique_ptr<ResourceFormatter> formatter);
+    CachedPhrases(std::unique_ptr<ResourceFormatter> formatter, bool throughDefault);
     ~CachedPhrases();
 
     // The kept phrases of the element in the locale, or null. Reads nothing and logs nothing.
@@ -42,10 +43,12 @@ public:
 
     // What ResourceFormatter::format() gives for value, with the lines it logs.
     QString format(int value) const;
-    // Whether ICU's default locale is still the one the entry was read under.
+    // Whether the entry still holds what the locale resolves to: always, unless its phrases came
+    // through ICU's default locale and that default has changed since.
     bool isCurrent() const;
 
 private:
+    bool throughDefault;
     std::string defaultLocaleName;
     mutable std::mutex mutex;
     std::unique_ptr<ResourceFormatter> formatter;

@@ -1,6 +1,7 @@
 #include "relativedate_p.h"
 
 #include "measurecalendars_p.h"
+#include "prolepticgregorian_p.h"
 #include "wallclock_p.h"
 
 #include <QtCore/QDebug>
@@ -55,7 +56,9 @@ QString elementLetters(RelativeDateElement::Type type)
 // the fields they read.
 icu::Locale gregorianDefaultLocale()
 {
-    const QByteArray name = QByteArray(icu::Locale::getDefault().getBaseName()) + "@calendar=gregorian";
+    // An unusable default (a bad LANG) has no base name; the root locale stands in for it.
+    const char *base = icu::Locale::getDefault().getBaseName();
+    const QByteArray name = QByteArray(base ? base : "") + "@calendar=gregorian";
     return icu::Locale::createFromName(name.constData());
 }
 
@@ -123,6 +126,7 @@ icu::Calendar *keptCalendar(const char *caller, MeasureCalendars &calendars, Mea
         caller, icu::Calendar::createInstance(*zone, gregorianDefaultLocale(), status), status);
     if (!calendar)
         return nullptr;
+    ProlepticGregorian::apply(*calendar);
     return calendars.keep(slot, std::move(calendar));
 }
 
@@ -333,7 +337,8 @@ int RelativeDate::offset(const QDateTime &anchorTime, const QDateTime &dateTime,
         field = UCAL_DAY_OF_YEAR;
         break;
     case RelativeDateElement::Years:
-        field = UCAL_YEAR;
+        // The year counted across the eras, as QDate counts it: 1 BC is the year before AD 1.
+        field = UCAL_EXTENDED_YEAR;
         break;
     default:
         qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);

@@ -31,8 +31,8 @@ public:
 // ICU build their objects and delete them before they return.
 //
 // Both measures read the date and time fields the QDateTime objects hold, whatever their time
-// specs and the host's zone, on the Gregorian calendar whatever ICU's default locale prefers. An
-// invalid date-time measures as 0 with a warning.
+// specs and the host's zone, on the Gregorian calendar for all time (as QDate's) whatever ICU's
+// default locale prefers. An invalid date-time measures as 0 with a warning.
 namespace RelativeDate {
 
 // The element's name for log lines ("Named Days"), or a null QString for an invalid type.
@@ -62,7 +62,7 @@ QString apply(const QString &format, RelativeDateElement::Type type, const QStri
 
 // The element's calendar field in dateTime minus the same field in anchorTime, as plain values:
 // from 10:59 to 11:01 in minutes that is 1 - 59 = -58, and from 31 December to 1 January in named
-// days 1 - 365.
+// days 1 - 365. Years are counted across the eras, as QDate counts them: 1 BC is year 0.
 int offset(const QDateTime &anchorTime, const QDateTime &dateTime, RelativeDateElement::Type type);
 
 // The whole units of the element from anchorTime to dateTime, truncated toward zero (negative

@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 
 #include <memory>
+#include <string>
 
 namespace vemo {
 namespace utility {
@@ -30,6 +31,8 @@ public:
     RelativeDateFormatterPrivate(RelativeDateFormatter *owner, RelativeDateFormat::Type type);
     ~RelativeDateFormatterPrivate() override;
 
+    // The text for a date-time, read in the anchor's terms (see inTermsOf()); in the detailed
+    // table, less than a whole minute from the anchor is the locale's word for now.
     QString format(const QDateTime &dateTime) const;
     // Moves the anchor of every row; false, touching nothing, when it is unchanged.
     bool setAnchorTime(const QDateTime &anchorTime);
@@ -43,6 +46,13 @@ public:
     // Both arrays have `count` entries; the rows are QObject children of the core.
     std::unique_ptr<DateOffsetRange *[]> ranges;
     std::unique_ptr<RelativeDatePattern *[]> patterns;
+
+private:
+    // The locale's word for now, read once per locale and ICU default locale.
+    QString nowPhrase() const;
+    mutable QString nowText;
+    mutable QLocale nowLocale;
+    mutable std::string nowDefaultLocale;
 };
 
 } // namespace i18n

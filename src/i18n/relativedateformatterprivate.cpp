@@ -1,9 +1,13 @@
 #include "relativedateformatter_p.h"
 
+#include "cachekey_p.h"
 #include "dateoffsetrange_p.h"
 #include "relativedatepattern_p.h"
+#include "resourceformatter_p.h"
+#include "wallclock_p.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QTimeZone>
 
 namespace vemo {
 namespace utility {
@@ -58,6 +62,59 @@ const Row nonTimeCriticalRows[] = {
     {RelativeDateElement::NamedDays, Offset, Before, 2, "EEEE", 0},
     {RelativeDateElement::NamedDays, Difference, Before, 0, "E", RelativeDateElement::NamedDays},
 };
+
+// Whether the date-time is given in the anchor's terms: its time spec and, for an offset or a
+// zone, the same one.
+bool inSameTerms(const QDateTime &anchorTime, const QDateTime &dateTime)
+{
+    if (dateTime.timeSpec() != anchorTime.timeSpec())
+        return false;
+    switch (anchorTime.timeSpec()) {
+    case Qt::OffsetFromUTC:
+        return dateTime.offsetFromUtc() == anchorTime.offsetFromUtc();
+    case Qt::TimeZone:
+        return dateTime.timeZone() == anchorTime.timeZone();
+    case Qt::LocalTime:
+    case Qt::UTC:
+        break;
+    }
+    return true;
+}
+
+// The date-time in the anchor's terms: the same instant in the anchor's time spec (and its offset
+// or zone) where it is given in other terms, so that an instant reads the same however it is
+// given; the date-time itself, its fields as they are, where it is given in the anchor's terms.
+// An instant that the anchor's terms cannot hold (past the end of Qt's range) keeps its fields.
+QDateTime inTermsOf(const QDateTime &anchorTime, const QDateTime &dateTime)
+{
+    if (inSameTerms(anchorTime, dateTime))
+        return dateTime;
+    QDateTime converted;
+    switch (anchorTime.timeSpec()) {
+    case Qt::LocalTime:
+    case Qt::UTC:
+        converted = dateTime.toTimeSpec(anchorTime.timeSpec());
+        break;
+    case Qt::OffsetFromUTC:
+        converted = dateTime.toOffsetFromUtc(anchorTime.offsetFromUtc());
+        break;
+    case Qt::TimeZone:
+        converted = dateTime.toTimeZone(anchorTime.timeZone());
+        break;
+    }
+    return converted.isValid() ? converted : dateTime;
+}
+
+// Whether the whole minutes between the two, on the library's time base, are 0. Minutes are of
+// fixed length there, so this is the distance itself, which no count can overflow.
+bool withinAMinute(const QDateTime &anchorTime, const QDateTime &dateTime)
+{
+    // An invalid anchor measures every distance as 0, as the rows' measures do, with their warning.
+    if (!anchorTime.isValid())
+        return RelativeDate::difference(anchorTime, dateTime, RelativeDateElement::Minutes, false) == 0;
+    const UDate distance = wallClockDate(dateTime) - wallClockDate(anchorTime);
+    return distance > -60000.0 && distance < 60000.0;
+}
 
 } // namespace
 
@@ -134,12 +191,31 @@ QString RelativeDateFormatterPrivate::format(const QDateTime &dateTime) const
         qWarning() << Q_FUNC_INFO << "called with invalid date-time";
         return QString();
     }
+    const QDateTime inAnchorTerms = inTermsOf(anchorTime, dateTime);
+    // Less than a whole minute either side of the anchor is the moment itself, whatever day or
+    // year it falls in; a locale without a word for it keeps the rows' text.
+    if (type == RelativeDateFormat::TimeCritical && withinAMinute(anchorTime, inAnchorTerms)) {
+        const QString now = nowPhrase();
+        if (!now.isEmpty())
+            return now;
+    }
     for (int i = 0; i < count; ++i) {
-        if (ranges[i] && patterns[i] && ranges[i]->accepts(dateTime))
-            return patterns[i]->format(dateTime);
+        if (ranges[i] && patterns[i] && ranges[i]->accepts(inAnchorTerms))
+            return patterns[i]->format(inAnchorTerms);
     }
     qCritical() << Q_FUNC_INFO << "cannot find appropriate date range for given date-time:" << dateTime;
     return QString();
+}
+
+QString RelativeDateFormatterPrivate::nowPhrase() const
+{
+    const char *defaultName = CacheKey::defaultLocaleName();
+    if (nowText.isNull() || nowLocale != locale || nowDefaultLocale != defaultName) {
+        nowText = ResourceFormatter::nowPhrase(locale);
+        nowLocale = locale;
+        nowDefaultLocale = defaultName;
+    }
+    return nowText;
 }
 
 bool RelativeDateFormatterPrivate::setAnchorTime(const QDateTime &anchorTime)

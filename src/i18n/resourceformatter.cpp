@@ -2,8 +2,11 @@
 
 #include "numericresourceaccessor_p.h"
 #include "pluralresourceaccessor_p.h"
+#include "unicodestring_p.h"
 
 #include <QtCore/QDebug>
+
+#include <unicode/errorcode.h>
 
 #include <limits>
 
@@ -30,6 +33,41 @@ bool ResourceFormatter::isValid() const
     if (!numeric && !(futureAccessor && futureAccessor->isValid()))
         return false;
     return pastAccessor && pastAccessor->isValid();
+}
+
+namespace {
+
+// The one phrase of the seconds' relative table ("0": now), which has no "-1" and "1".
+class NowAccessor : public ResourceAccessor
+{
+public:
+    explicit NowAccessor(const QLocale &locale)
+        : ResourceAccessor(nullptr)
+    {
+        const QStringList keys{QStringLiteral("fields"), QStringLiteral("second"), QStringLiteral("relative")};
+        walkFallbackChain("vemo::utility::i18n::ResourceFormatter::nowPhrase(const QLocale&)", locale, keys,
+                          [this](std::unique_ptr<icu::ResourceBundle> &table) {
+                              icu::ErrorCode status;
+                              const icu::UnicodeString text = table->getStringEx("0", status);
+                              if (status.isFailure())
+                                  return false;
+                              phrase = toQString(text);
+                              return true;
+                          });
+    }
+
+    bool isValid() const override { return !phrase.isNull(); }
+    QString format(int) const override { return phrase; }
+
+private:
+    QString phrase;
+};
+
+} // namespace
+
+QString ResourceFormatter::nowPhrase(const QLocale &locale)
+{
+    return NowAccessor(locale).format(0);
 }
 
 QString ResourceFormatter::format(int value) const

@@ -30,6 +30,11 @@ public:
     // positive counts the future table; named days are looked up by the signed count.
     QString format(int value) const;
 
+    // The locale's word for the moment itself ("now", "jetzt", "maintenant"): the phrase for 0
+    // seconds from now, from the first locale of the fall-back chain that has one, as ICU's own
+    // relative formatter reads it. A null QString where no locale has one.
+    static QString nowPhrase(const QLocale &locale);
+
 private:
     ResourceAccessor *pastAccessor = nullptr;
     ResourceAccessor *futureAccessor = nullptr;

@@ -22,7 +22,7 @@ std::string key(const icu::Locale &locale, icu::DateFormat::EStyle dateStyle,
                 icu::DateFormat::EStyle timeStyle)
 {
     std::string text;
-    CacheKey::appendName(text, locale.getName());
+    CacheKey::appendLocale(text, locale);
     CacheKey::appendName(text, std::to_string(int(dateStyle)).c_str());
     CacheKey::appendName(text, std::to_string(int(timeStyle)).c_str());
     return text;

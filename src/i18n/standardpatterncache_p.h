@@ -11,9 +11,9 @@ namespace utility {
 namespace i18n {
 
 // The standard date and time styles' ICU patterns converted to Qt's syntax, process-wide and
-// bounded, keyed by the full ICU locale name and both styles: building the ICU format that gives
-// a pattern loads the locale's date data. A null pattern stands for one that ICU gave but that Qt
-// cannot express; where ICU gave none, nothing is kept. Safe for concurrent use.
+// bounded, keyed by the locale as ICU resolves it and both styles: building the ICU format that
+// gives a pattern loads the locale's date data. A null pattern stands for one that ICU gave but
+// that Qt cannot express; where ICU gave none, nothing is kept. Safe for concurrent use.
 class StandardPatternCache
 {
 public:

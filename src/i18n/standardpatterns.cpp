@@ -1,6 +1,8 @@
 #include <vemo/utility/i18n/standardpatterns.h>
 
+#include "cachekey_p.h"
 #include "locale_p.h"
+#include "patternletters_p.h"
 #include "standardpatterncache_p.h"
 #include "standardpatterns_p.h"
 #include "unicodestring_p.h"
@@ -65,72 +67,12 @@ QString qtPattern(icu::DateFormat::EStyle dateStyle, icu::DateFormat::EStyle tim
     QString converted;
     if (StandardPatternCache::find(locale, dateStyle, timeStyle, &converted))
         return converted;
-    const QString pattern = icuPattern(dateStyle, timeStyle, locale);
+    const QString pattern = icuPattern(dateStyle, timeStyle, CacheKey::resolvedLocale(locale));
     if (pattern.isEmpty())
         return QString();
     converted = StandardPatterns::toQtPattern(pattern);
     StandardPatternCache::insert(locale, dateStyle, timeStyle, converted);
     return converted;
-}
-
-const QString unsupported;
-
-// Qt's text for a run of `count` (>= 1) ICU pattern letters; `unsupported` where Qt's syntax has
-// no equivalent, nullptr where the letter is not a field and is copied as it stands.
-const QString *qtField(char16_t letter, int count)
-{
-    static const QString y4 = QStringLiteral("yyyy"), y2 = QStringLiteral("yy");
-    static const QString M1 = QStringLiteral("M"), M2 = QStringLiteral("MM"),
-                         M3 = QStringLiteral("MMM"), M4 = QStringLiteral("MMMM");
-    static const QString d1 = QStringLiteral("d"), d2 = QStringLiteral("dd");
-    static const QString h1 = QStringLiteral("h"), h2 = QStringLiteral("hh");
-    static const QString m1 = QStringLiteral("m"), m2 = QStringLiteral("mm");
-    static const QString s1 = QStringLiteral("s"), s2 = QStringLiteral("ss");
-    static const QString z1 = QStringLiteral("z"), z3 = QStringLiteral("zzz");
-    static const QString weekday = QStringLiteral("ddd"), longWeekday = QStringLiteral("dddd");
-    static const QString amPm = QStringLiteral("AP");
-    static const QString zone = QStringLiteral("t");
-
-    switch (letter) {
-    case u'y':
-        return count == 2 ? &y2 : &y4;
-    case u'M':
-    case u'L':
-        return count == 1 ? &M1 : count == 2 ? &M2 : count == 3 ? &M3 : &M4;
-    case u'd':
-        return count == 1 ? &d1 : &d2;
-    case u'H':
-    case u'h':
-        // Qt reads "h" as 12-hour when the pattern has an AM/PM marker and as 24-hour otherwise.
-        return count == 1 ? &h1 : &h2;
-    case u'm':
-        return count == 1 ? &m1 : &m2;
-    case u's':
-        return count == 1 ? &s1 : &s2;
-    case u'S':
-        return count == 1 ? &z1 : &z3;
-    case u'E':
-        return count <= 3 ? &weekday : &longWeekday;
-    case u'e':
-        return count == 3 ? &weekday : &unsupported;
-    case u'c':
-        return count < 3 ? &unsupported : count == 3 ? &weekday : &longWeekday;
-    case u'a':
-        return &amPm;
-    case u'V':
-    case u'Z':
-    case u'v':
-    case u'z':
-        return &zone;
-    case u'A': case u'D': case u'F': case u'G': case u'K': case u'Q': case u'W': case u'Y':
-    case u'g': case u'k': case u'q': case u'u': case u'w':
-    // Day periods ("noon", "in the afternoon") have no Qt field; copying the letter would print a
-    // literal "B" and leave the hour without its AM/PM marker, i.e. read as 24-hour.
-    case u'B': case u'b':
-        return &unsupported;
-    default:
-        return nullptr;
-    }
 }
 
 QString standardPattern(const QLocale &locale, DateFormat::Type type, bool withDate, bool withTime)
@@ -170,11 +112,11 @@ QString StandardPatterns::toQtPattern(const QString &icuPattern)
         while (count < rest.size() && rest.at(count) == c)
             ++count;
 
-        const QString *field = c.unicode() < 0x80 ? qtField(c.unicode(), count) : nullptr;
-        if (field == &unsupported)
-            return QString();
-        if (field) {
-            out += *field;
+        if (PatternLetters::fieldOf(c) != PatternLetters::Field::None) {
+            const QString field = PatternLetters::qtField(c, count);
+            if (field.isNull())
+                return QString();
+            out += field;
             rest.remove(0, count);
         } else {
             out += c;

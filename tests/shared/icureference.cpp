@@ -3,6 +3,7 @@
 #include <QtCore/QLocale>
 
 #include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
@@ -18,6 +19,23 @@ icu::Locale IcuReference::gregorianLocale(const QString &locale)
     icu::Locale result = icu::Locale::createFromName(QLocale(locale).bcp47Name().toUtf8().constData());
     result.setKeywordValue("calendar", "gregorian", status);
     return result;
+}
+
+std::unique_ptr<icu::GregorianCalendar> IcuReference::prolepticCalendar(const icu::Locale &locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::GregorianCalendar> calendar(new icu::GregorianCalendar(*icu::TimeZone::getGMT(), locale, status));
+    calendar->setGregorianChange(U_DATE_MIN, status);
+    return calendar;
+}
+
+QString IcuReference::nowWord(const QString &locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::RelativeDateTimeFormatter formatter(gregorianLocale(locale), status);
+    icu::UnicodeString text;
+    formatter.format(UDAT_DIRECTION_PLAIN, UDAT_ABSOLUTE_NOW, text, status);
+    return U_SUCCESS(status) ? fromIcu(text) : QStringLiteral("<ICU failed>");
 }
 
 QString IcuReference::fromIcu(const icu::UnicodeString &text)
@@ -47,6 +65,9 @@ QString IcuReference::formatPattern(const QString &locale, const QString &patter
 {
     UErrorCode status = U_ZERO_ERROR;
     icu::SimpleDateFormat format(toIcu(pattern), gregorianLocale(locale), status);
+    if (U_FAILURE(status))
+        return QStringLiteral("<ICU failed>");
+    format.adoptCalendar(prolepticCalendar(gregorianLocale(locale)).release());
     UDate instant = 0;
     if (zone) {
         format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone)));

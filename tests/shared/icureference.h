@@ -4,6 +4,9 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 
+#include <memory>
+
+#include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/unistr.h>
@@ -14,10 +17,12 @@ namespace test {
 // Expected texts straight from ICU's own services (pattern generator, date formatter, relative
 // date-time formatter), so that tests check the library's logic against ICU's data rather than
 // against strings typed by hand. Locales are named as QLocale reads them and used with the
-// Gregorian calendar, as the library uses them.
+// Gregorian calendar for all time (no Julian dates before 1582), as the library uses them.
 namespace IcuReference {
 
 icu::Locale gregorianLocale(const QString &locale);
+// A Gregorian calendar in the GMT zone whose rules hold for all time, as QDate's do.
+std::unique_ptr<icu::GregorianCalendar> prolepticCalendar(const icu::Locale &locale);
 QString fromIcu(const icu::UnicodeString &text);
 icu::UnicodeString toIcu(const QString &text);
 
@@ -35,6 +40,9 @@ QString skeletonText(const QString &locale, const QString &skeleton, const QDate
 
 // ICU's phrase for a signed count of a unit: "in 3 hours" for 3, "3 hours ago" for -3.
 QString relativePhrase(const QString &locale, int value, UDateRelativeUnit unit);
+
+// ICU's word for the moment itself: "now", "jetzt".
+QString nowWord(const QString &locale);
 
 // ICU's name for the day at a calendar-day offset of -1, 0 or 1: "yesterday", "today", "tomorrow".
 QString namedDay(const QString &locale, int offset);

@@ -81,6 +81,7 @@ int icuDifference(const QDateTime &from, const QDateTime &to, UCalendarDateField
 {
     icu::ErrorCode status;
     icu::GregorianCalendar calendar(*icu::TimeZone::getGMT(), status);
+    calendar.setGregorianChange(U_DATE_MIN, status);
     const auto wallClock = [](const QDateTime &dateTime) {
         return static_cast<UDate>(QDateTime(dateTime.date(), dateTime.time(), Qt::UTC).toMSecsSinceEpoch());
     };
@@ -278,7 +279,7 @@ void TestCaches::directDifferenceMatchesIcu_data()
         {"2040 years later", base.addYears(2040)},
         {"2045 years later", base.addYears(2045)},
         {"2045 years earlier", base.addYears(-2045)},
-        {"into the Julian calendar", QDateTime(QDate(1400, 2, 28), QTime(23, 59))},
+        {"before the Gregorian reform", QDateTime(QDate(1400, 2, 28), QTime(23, 59))},
         {"year 31000", QDateTime(QDate(31000, 1, 1), QTime(0, 0))},
         {"year 33700", QDateTime(QDate(33700, 1, 1), QTime(0, 0))},
         {"year -28000", QDateTime(QDate(-28000, 1, 1), QTime(0, 0))},
@@ -344,23 +345,33 @@ void TestCaches::phrasesKeptOnlyWhenValidAndQuiet()
     QCOMPARE(kept->format(-3), expected);
 }
 
-// The walk can fall back to ICU's default locale, so phrases read under one default are not
-// used under another.
+// The walk falls back to ICU's default locale for a locale without data of its own, so its
+// phrases read under one default are not used under another; other locales' phrases stay.
 void TestCaches::phrasesFollowIcuDefaultLocale()
 {
-    const QLocale locale(QStringLiteral("pt_MZ"));
-    std::unique_ptr<ResourceFormatter> formatter(new ResourceFormatter(locale, RelativeDateElement::Minutes));
+    // Latin has no data of its own in ICU: its phrases are the default locale's.
+    const QLocale throughDefault(QStringLiteral("la"));
+    std::unique_ptr<ResourceFormatter> formatter(new ResourceFormatter(throughDefault, RelativeDateElement::Minutes));
     const std::shared_ptr<const CachedPhrases> kept =
-        CachedPhrases::keep(locale, RelativeDateElement::Minutes, std::move(formatter), true);
+        CachedPhrases::keep(throughDefault, RelativeDateElement::Minutes, std::move(formatter), true);
     QVERIFY(kept);
     QVERIFY(kept->isCurrent());
+
+    const QLocale ownData(QStringLiteral("pt_MZ"));
+    formatter.reset(new ResourceFormatter(ownData, RelativeDateElement::Minutes));
+    const std::shared_ptr<const CachedPhrases> keptOwn =
+        CachedPhrases::keep(ownData, RelativeDateElement::Minutes, std::move(formatter), true);
+    QVERIFY(keptOwn);
     {
         ScopedLocale other(QStringLiteral("sv_SE"));
         QVERIFY(!kept->isCurrent());
-        QVERIFY(!CachedPhrases::find(locale, RelativeDateElement::Minutes));
+        QVERIFY(!CachedPhrases::find(throughDefault, RelativeDateElement::Minutes));
+        // A locale with data of its own reads the same whatever the default.
+        QVERIFY(keptOwn->isCurrent());
+        QCOMPARE(CachedPhrases::find(ownData, RelativeDateElement::Minutes), keptOwn);
     }
     QVERIFY(kept->isCurrent());
-    QCOMPARE(CachedPhrases::find(locale, RelativeDateElement::Minutes), kept);
+    QCOMPARE(CachedPhrases::find(throughDefault, RelativeDateElement::Minutes), kept);
 }
 
 void TestCaches::percentagesMatchAFreshFormat_data()
@@ -469,7 +480,7 @@ void TestCaches::resolutionOfPatterns()
 }
 
 // Remembered texts are the texts ICU gives: date-times on the same day, minute or second, before
-// and after the epoch and across the Julian calendar's end, each against a fresh ICU format.
+// and after the epoch and across the Gregorian reform of 1582, each against a fresh ICU format.
 void TestCaches::rememberedTextsMatchIcu_data()
 {
     QTest::addColumn<QString>("locale");

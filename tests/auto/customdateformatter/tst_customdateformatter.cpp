@@ -52,6 +52,10 @@ private Q_SLOTS:
     void clockSettingFollowsHourFields();
     void defaultConstructed();
     void invalidDateTime();
+    void everyZoneLetter_data();
+    void everyZoneLetter();
+    void fieldsOfEarlyDates_data();
+    void fieldsOfEarlyDates();
 };
 
 // The meta-object is what QML and scripts see: three methods in this order, one property, no signals.
@@ -292,6 +296,70 @@ void TestCustomDateFormatter::invalidDateTime()
     VEMO_TAKE_MESSAGE(QtWarningMsg, MessageCapture::signatureLine(QStringLiteral("CustomDateFormatter::format"),
                                                                   QStringLiteral("called with invalid date-time")));
     QCOMPARE(formatter.format(sample), QStringLiteral("Jun 20, 2027"));
+}
+
+// Every zone letter puts the formatter in the device zone, which without a device setting is
+// ICU's unknown zone: noon in Berlin is 10:00 there, not the 12:00 its fields hold.
+void TestCustomDateFormatter::everyZoneLetter_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("zoneLetters");
+
+    for (const char *locale : {"en_US", "de_DE"}) {
+        for (const char *zone : {"z", "zzzz", "Z", "ZZZZ", "ZZZZZ", "O", "OOOO", "v", "vvvv", "V", "VV",
+                                 "VVV", "VVVV", "X", "XXX", "XXXXX", "x", "xxx", "xxxxx"})
+            QTest::addRow("%s %s", locale, zone) << QString::fromLatin1(locale) << QString::fromLatin1(zone);
+    }
+}
+
+void TestCustomDateFormatter::everyZoneLetter()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, zoneLetters);
+    if (!TimeZoneSetting::timeZoneId().isNull())
+        QSKIP("the device has a time-zone setting");
+
+    ScopedLocale scoped(locale);
+    const QDateTime noonInBerlin(QDate(2027, 6, 20), QTime(12, 0), Qt::LocalTime);
+    // The device clock is 12-hour without a setting.
+    CustomDateFormatter formatter(QStringLiteral("Hm") + zoneLetters);
+    const QString text = formatter.format(noonInBerlin);
+    QCOMPARE(text, skeletonText(locale, QStringLiteral("hm") + zoneLetters, noonInBerlin, ""));
+    QVERIFY2(text.contains(QLatin1String("10")), qPrintable(text));
+}
+
+// Dates before the Gregorian reform of 1582 and before year 1 show the fields QDate holds, on
+// QDate's calendar: the weekday, day, month and year of the era.
+void TestCustomDateFormatter::fieldsOfEarlyDates_data()
+{
+    QTest::addColumn<QDate>("date");
+
+    QTest::newRow("year 1") << QDate(1, 1, 1);
+    QTest::newRow("year 1000, not a leap year") << QDate(1000, 2, 28);
+    QTest::newRow("year 1000, the day after") << QDate(1000, 3, 1);
+    QTest::newRow("year 1500") << QDate(1500, 1, 1);
+    QTest::newRow("1582-10-04") << QDate(1582, 10, 4);
+    QTest::newRow("1582-10-15") << QDate(1582, 10, 15);
+    QTest::newRow("1 BC") << QDate(-1, 12, 31);
+    QTest::newRow("2027 BC") << QDate(-2027, 6, 3);
+    QTest::newRow("2027") << QDate(2027, 6, 3);
+}
+
+void TestCustomDateFormatter::fieldsOfEarlyDates()
+{
+    QFETCH(QDate, date);
+
+    const QDateTime dateTime(date, QTime(10, 0));
+    CustomDateFormatter formatter(QStringLiteral("GyMdEEEE"));
+    const QLocale c = QLocale::c();
+    const QString expected = QStringLiteral("%1, %2 %3, %4 %5")
+                                 .arg(c.dayName(date.dayOfWeek()))
+                                 .arg(date.month())
+                                 .arg(date.day())
+                                 .arg(qAbs(date.year()))
+                                 .arg(date.year() < 0 ? QStringLiteral("BC") : QStringLiteral("AD"));
+    QCOMPARE(formatter.format(dateTime), expected);
+    QCOMPARE(formatter.format(dateTime), skeletonText(QStringLiteral("en_US"), QStringLiteral("GyMdEEEE"), dateTime));
 }
 
 VEMO_TEST_MAIN(TestCustomDateFormatter)

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void deviceZone_data();
     void deviceZone();
     void zoneChangeFollowed();
+    void everyZoneLetter_data();
+    void everyZoneLetter();
 
 private:
     std::unique_ptr<vemo::test::DeviceSettingsRoot> root;
@@ -210,6 +212,34 @@ void TestCustomDateFormatterDevice::zoneChangeFollowed()
     const QString tokyo = formatter.format(noonUtc);
     QCOMPARE(tokyo, skeletonText(QStringLiteral("en_US"), QStringLiteral("Hmz"), noonUtc, "Asia/Tokyo"));
     QVERIFY(tokyo.startsWith(QStringLiteral("21:00")));
+}
+
+// Every zone letter shows the instant in the device zone: noon in Berlin is 19:00 in Tokyo.
+void TestCustomDateFormatterDevice::everyZoneLetter_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("skeleton");
+
+    for (const char *locale : locales) {
+        for (const char *zone : {"z", "zzzz", "Z", "ZZZZ", "ZZZZZ", "O", "OOOO", "v", "vvvv", "V", "VV",
+                                 "VVV", "VVVV", "X", "XXX", "XXXXX", "x", "xxx", "xxxxx"})
+            QTest::addRow("%s Hm%s", locale, zone) << QString::fromLatin1(locale) << QStringLiteral("Hm") + QLatin1String(zone);
+    }
+}
+
+void TestCustomDateFormatterDevice::everyZoneLetter()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, skeleton);
+
+    QVERIFY(publishHourFormat("24"));
+    QVERIFY(publishTimeZone("Asia/Tokyo"));
+    ScopedLocale scoped(locale);
+    const QDateTime noonInBerlin(QDate(2027, 6, 20), QTime(12, 0), Qt::LocalTime);
+    CustomDateFormatter formatter(skeleton);
+    const QString text = formatter.format(noonInBerlin);
+    QCOMPARE(text, skeletonText(locale, skeleton, noonInBerlin, "Asia/Tokyo"));
+    QVERIFY2(text.contains(QLatin1String("19")), qPrintable(text));
 }
 
 VEMO_TEST_MAIN(TestCustomDateFormatterDevice)

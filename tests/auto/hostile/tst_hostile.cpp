@@ -82,8 +82,8 @@ void TestHostile::extremeDateTimes_data()
     QTest::addColumn<QDateTime>("dateTime");
     QTest::addColumn<QString>("year");
 
-    QTest::newRow("year -9999") << QDateTime(QDate(-9999, 1, 1), QTime(0, 0)) << "9999";
-    QTest::newRow("year 9999") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)) << "9999";
+    QTest::newRow("year -9999") << QDateTime(QDate(-9999, 1, 1), QTime(0, 0), Qt::UTC) << "9999";
+    QTest::newRow("year 9999") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC) << "9999";
     QTest::newRow("largest")
         << QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::max(), Qt::UTC) << QString();
     QTest::newRow("smallest")

@@ -345,6 +345,26 @@ void TestRelativeDate::measures_data()
     QTest::newRow("five years back") << utc(2025, 6, 15, 12, 0) << utc(2020, 6, 15, 12, 0)
                                      << RelativeDateElement::Years << -5 << -5 << -5;
 
+    // Before the Gregorian reform and before year 1, days and years as QDate counts them.
+    const auto days = [](const QDateTime &from, const QDateTime &to) { return int(from.daysTo(to)); };
+    QTest::newRow("1582-10-04 to 10-15 named days") << utc(1582, 10, 4, 12, 0) << utc(1582, 10, 15, 12, 0)
+                                                    << RelativeDateElement::NamedDays
+                                                    << days(utc(1582, 10, 4, 12, 0), utc(1582, 10, 15, 12, 0))
+                                                    << 11 << 11;
+    QTest::newRow("1000-02-28 to 03-01 named days") << utc(1000, 2, 28, 12, 0) << utc(1000, 3, 1, 12, 0)
+                                                    << RelativeDateElement::NamedDays
+                                                    << days(utc(1000, 2, 28, 12, 0), utc(1000, 3, 1, 12, 0))
+                                                    << 1 << 1;
+    QTest::newRow("1500 to 1501 named days") << utc(1500, 1, 1, 12, 0) << utc(1501, 1, 1, 12, 0)
+                                             << RelativeDateElement::NamedDays << 0
+                                             << days(utc(1500, 1, 1, 12, 0), utc(1501, 1, 1, 12, 0)) << 0;
+    QTest::newRow("AD 1 back to 1 BC years") << utc(1, 6, 20, 10, 0) << utc(-1, 6, 20, 10, 0)
+                                             << RelativeDateElement::Years << -1 << -1 << -1;
+    QTest::newRow("AD 2027 back to 2027 BC years") << utc(2027, 6, 20, 10, 0) << utc(-2027, 6, 3, 7, 0)
+                                                   << RelativeDateElement::Years << -4053 << -4053 << -4053;
+    QTest::newRow("2027 BC to 2026 BC years") << utc(-2027, 6, 20, 10, 0) << utc(-2026, 6, 20, 10, 0)
+                                              << RelativeDateElement::Years << 1 << 1 << 1;
+
     // Equal date-times measure as equal.
     QTest::newRow("same moment") << utc(2013, 5, 6, 10, 0) << utc(2013, 5, 6, 10, 0)
                                  << RelativeDateElement::Years << 0 << 0 << 0;

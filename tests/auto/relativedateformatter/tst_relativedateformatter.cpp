@@ -2,9 +2,11 @@
 #include "metaobjectmembers.h"
 #include "testmain.h"
 
+#include <vemo/utility/i18n/CustomDateFormatter>
 #include <vemo/utility/i18n/RelativeDateFormatter>
 
 #include <QtCore/QMetaProperty>
+#include <QtCore/QTimeZone>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -13,6 +15,7 @@
 using namespace vemo::utility::i18n;
 using vemo::test::MessageCapture;
 using vemo::test::ScopedLocale;
+using vemo::test::ScopedTimeZone;
 using namespace vemo::test::IcuReference;
 
 namespace {
@@ -89,6 +92,12 @@ private Q_SLOTS:
     void setTypeStartsOver();
     void invalidType();
     void invalidDateTime();
+    void otherTimeSpecs_data();
+    void otherTimeSpecs();
+    void acrossDaylightSavingChanges_data();
+    void acrossDaylightSavingChanges();
+    void earlyYears_data();
+    void earlyYears();
 };
 
 // The meta-object as scripts and QML see it: method indexes 0 to 6, fully qualified signatures.
@@ -182,10 +191,14 @@ void TestRelativeDateFormatter::timeCriticalRows_data()
         row("9 yesterday", anchor, at(2027, 6, 19, 8, 15), namedDayText(l, "Ehm", -1, at(2027, 6, 19, 8, 15)));
         row("10 three hours back", anchor, at(2027, 6, 20, 7, 0), relativePhrase(l, -3, UDAT_RELATIVE_HOURS));
         row("11 five minutes back", anchor, at(2027, 6, 20, 9, 55), relativePhrase(l, -5, UDAT_RELATIVE_MINUTES));
-        // Less than a whole minute before, and the anchor itself, count as 0 minutes, phrased
-        // with the future table.
-        row("11 half a minute back", anchor, at(2027, 6, 20, 9, 59, 30), relativePhrase(l, 0, UDAT_RELATIVE_MINUTES));
-        row("11 the anchor", anchor, anchor, relativePhrase(l, 0, UDAT_RELATIVE_MINUTES));
+        // Less than a whole minute either side is the moment itself, on any day of any year.
+        row("now half a minute back", anchor, at(2027, 6, 20, 9, 59, 30), nowWord(l));
+        row("now the anchor", anchor, anchor, nowWord(l));
+        row("now 59 seconds ahead", anchor, at(2027, 6, 20, 10, 0, 59), nowWord(l));
+        row("now across midnight", at(2027, 6, 20, 23, 59, 40), at(2027, 6, 21, 0, 0, 10), nowWord(l));
+        row("now across the year", at(2027, 12, 31, 23, 59, 50), at(2028, 1, 1, 0, 0, 5), nowWord(l));
+        row("6 one minute ahead", anchor, at(2027, 6, 20, 10, 1), relativePhrase(l, 1, UDAT_RELATIVE_MINUTES));
+        row("11 one minute back", anchor, at(2027, 6, 20, 9, 59), relativePhrase(l, -1, UDAT_RELATIVE_MINUTES));
     }
 }
 
@@ -502,6 +515,169 @@ void TestRelativeDateFormatter::invalidDateTime()
     QVERIFY(formatter.format(QDateTime()).isNull());
     VEMO_TAKE_MESSAGE(QtWarningMsg, MessageCapture::signatureLine(QStringLiteral("RelativeDateFormatterPrivate::format"),
                                                                   QStringLiteral("called with invalid date-time")));
+}
+
+namespace {
+
+// The terms a date-time can be given in: a time spec, with its offset or zone.
+QDateTime inTerms(const QDateTime &dateTime, const QString &terms)
+{
+    if (terms == QLatin1String("local"))
+        return dateTime.toLocalTime();
+    if (terms == QLatin1String("UTC"))
+        return dateTime.toUTC();
+    if (terms.startsWith(QLatin1String("offset ")))
+        return dateTime.toOffsetFromUtc(terms.mid(7).toInt());
+    return dateTime.toTimeZone(QTimeZone(terms.toUtf8()));
+}
+
+// The anchor, 20 June 2027 10:00 in its own terms.
+QDateTime anchorIn(const QString &terms)
+{
+    const QDate date(2027, 6, 20);
+    const QTime time(10, 0);
+    if (terms == QLatin1String("local"))
+        return QDateTime(date, time, Qt::LocalTime);
+    if (terms == QLatin1String("UTC"))
+        return QDateTime(date, time, Qt::UTC);
+    if (terms.startsWith(QLatin1String("offset ")))
+        return QDateTime(date, time, Qt::OffsetFromUTC, terms.mid(7).toInt());
+    return QDateTime(date, time, QTimeZone(terms.toUtf8()));
+}
+
+} // namespace
+
+// A date-time given in other terms than the anchor's (a server's UTC timestamp, an offset, a
+// named zone) is the same instant read in the anchor's terms, whatever the host's zone.
+void TestRelativeDateFormatter::otherTimeSpecs_data()
+{
+    QTest::addColumn<QByteArray>("hostZone");
+    QTest::addColumn<QString>("anchorTerms");
+    QTest::addColumn<QString>("dateTimeTerms");
+    QTest::addColumn<int>("seconds");
+
+    const char *const anchorTerms[] = {"local", "UTC", "offset -18000", "America/New_York"};
+    const char *const dateTimeTerms[] = {"local", "UTC", "offset -18000", "offset 20700", "Asia/Tokyo",
+                                         "America/New_York", "Europe/Berlin", "Australia/Lord_Howe"};
+    for (const char *host : {"Europe/Berlin", "Asia/Kolkata", "America/Sao_Paulo"}) {
+        for (const char *anchorIn : anchorTerms) {
+            for (const char *dateTimeIn : dateTimeTerms) {
+                for (int seconds : {-300, 7200, -1200, 3 * 3600, -(10 * 3600 + 30 * 60), 30}) {
+                    QTest::addRow("host %s, anchor %s, date-time %s, %d s", host, anchorIn, dateTimeIn, seconds)
+                        << QByteArray(host) << QString::fromLatin1(anchorIn) << QString::fromLatin1(dateTimeIn)
+                        << seconds;
+                }
+            }
+        }
+    }
+}
+
+void TestRelativeDateFormatter::otherTimeSpecs()
+{
+    QFETCH(QByteArray, hostZone);
+    QFETCH(QString, anchorTerms);
+    QFETCH(QString, dateTimeTerms);
+    QFETCH(int, seconds);
+
+    ScopedTimeZone zone(hostZone);
+    const QString locale = QStringLiteral("en_US");
+    const QDateTime anchorTime = anchorIn(anchorTerms);
+    const QDateTime dateTime = inTerms(anchorTime.addSecs(seconds), dateTimeTerms);
+    // The anchor's day has no daylight-saving change, so its fields move by the seconds.
+    const QDateTime fields = QDateTime(anchorTime.date(), anchorTime.time(), Qt::UTC).addSecs(seconds);
+
+    QString expected;
+    if (qAbs(seconds) < 60)
+        expected = nowWord(locale);
+    else if (fields.date() != anchorTime.date())
+        expected = namedDayText(locale, QStringLiteral("Ehm"), anchorTime.date().daysTo(fields.date()), fields);
+    else if (qAbs(seconds) >= 3600)
+        expected = relativePhrase(locale, seconds / 3600, UDAT_RELATIVE_HOURS);
+    else
+        expected = relativePhrase(locale, seconds / 60, UDAT_RELATIVE_MINUTES);
+
+    RelativeDateFormatter formatter(RelativeDateFormat::TimeCritical);
+    formatter.setClockFormat(ClockFormat::TwelveHour);
+    formatter.setAnchorTime(anchorTime);
+    QCOMPARE(formatter.format(dateTime), expected);
+
+    RelativeDateFormatter days(RelativeDateFormat::NonTimeCritical);
+    days.setAnchorTime(anchorTime);
+    QCOMPARE(days.format(dateTime), namedDay(locale, anchorTime.date().daysTo(fields.date())));
+}
+
+// Date-times in the anchor's own terms are read by their fields, so a daylight-saving change
+// between the two does not count: 01:30 to 04:00 on the spring-forward night are two and a half
+// hours of fields, one and a half of time.
+void TestRelativeDateFormatter::acrossDaylightSavingChanges_data()
+{
+    QTest::addColumn<QDateTime>("anchorTime");
+    QTest::addColumn<QDateTime>("dateTime");
+    QTest::addColumn<int>("hours");
+
+    QTest::newRow("spring, both local") << at(2027, 3, 28, 4, 0) << at(2027, 3, 28, 1, 30) << -2;
+    // 00:30 UTC is 01:30 in Berlin, before the change.
+    QTest::newRow("spring, UTC date-time")
+        << at(2027, 3, 28, 4, 0) << QDateTime(QDate(2027, 3, 28), QTime(0, 30), Qt::UTC) << -2;
+    QTest::newRow("autumn, both local") << at(2027, 10, 31, 1, 30) << at(2027, 10, 31, 4, 0) << 2;
+    // 02:30 UTC is 03:30 in Berlin, after the change.
+    QTest::newRow("autumn, UTC date-time")
+        << at(2027, 10, 31, 1, 30) << QDateTime(QDate(2027, 10, 31), QTime(2, 30), Qt::UTC) << 2;
+    QTest::newRow("autumn, Berlin zone date-time")
+        << at(2027, 10, 31, 1, 30)
+        << QDateTime(QDate(2027, 10, 31), QTime(2, 30), Qt::UTC).toTimeZone(QTimeZone("Europe/Berlin")) << 2;
+}
+
+void TestRelativeDateFormatter::acrossDaylightSavingChanges()
+{
+    QFETCH(QDateTime, anchorTime);
+    QFETCH(QDateTime, dateTime);
+    QFETCH(int, hours);
+
+    RelativeDateFormatter formatter;
+    formatter.setAnchorTime(anchorTime);
+    QCOMPARE(formatter.format(dateTime), relativePhrase(QStringLiteral("en_US"), hours, UDAT_RELATIVE_HOURS));
+}
+
+// Dates before the Gregorian reform of 1582 and before year 1 count calendar days and years as
+// QDate does: 1582-10-04 and 1582-10-15 are 11 days apart, 1000 is no leap year, 1 BC is the year
+// before AD 1 and 2027 BC another year than AD 2027.
+void TestRelativeDateFormatter::earlyYears_data()
+{
+    addRowColumns();
+    const QString l = QStringLiteral("en_US");
+    auto row = [](const char *tag, const QDateTime &anchorTime, const QDateTime &dateTime, const QString &expected) {
+        addRowCase("en_US", tag, anchorTime, dateTime, expected);
+    };
+    const QDateTime year1500 = at(1500, 1, 1, 10, 0);
+    row("five days after 1500-01-01", year1500, year1500.addDays(5), skeletonText(l, "MMMd", year1500.addDays(5)));
+    row("the day before 1500-01-01", at(1500, 1, 2, 10, 0), year1500, namedDayText(l, "Ehm", -1, year1500));
+    row("1582-10-04 to 1582-10-15", at(1582, 10, 4, 10, 0), at(1582, 10, 15, 10, 0),
+        skeletonText(l, "MMMd", at(1582, 10, 15, 10, 0)));
+    row("1582-10-14 to 1582-10-15", at(1582, 10, 14, 10, 0), at(1582, 10, 15, 9, 0),
+        namedDayText(l, "Ehm", 1, at(1582, 10, 15, 9, 0)));
+    row("1000-03-01 back to 02-28", at(1000, 3, 1, 10, 0), at(1000, 2, 28, 9, 0),
+        namedDayText(l, "Ehm", -1, at(1000, 2, 28, 9, 0)));
+    row("year 1, two days", at(1, 1, 3, 10, 0), at(1, 1, 1, 9, 0), skeletonText(l, "Ehm", at(1, 1, 1, 9, 0)));
+    row("1 BC against AD 1", at(1, 6, 20, 10, 0), at(-1, 6, 20, 10, 0), skeletonText(l, "yMMMM", at(-1, 6, 20, 10, 0)));
+    row("AD 1 against 1 BC", at(-1, 6, 20, 10, 0), at(1, 6, 20, 10, 0), skeletonText(l, "yMMMM", at(1, 6, 20, 10, 0)));
+    row("2027 BC against AD 2027", anchor, at(-2027, 6, 3, 7, 0), skeletonText(l, "yMMMM", at(-2027, 6, 3, 7, 0)));
+    row("hours in 2027 BC", at(-2027, 6, 3, 10, 0), at(-2027, 6, 3, 7, 0), relativePhrase(l, -3, UDAT_RELATIVE_HOURS));
+}
+
+void TestRelativeDateFormatter::earlyYears()
+{
+    QFETCH(QDateTime, anchorTime);
+    QFETCH(QDateTime, dateTime);
+    QFETCH(QString, expected);
+
+    RelativeDateFormatter formatter;
+    formatter.setClockFormat(ClockFormat::TwelveHour);
+    formatter.setAnchorTime(anchorTime);
+    QCOMPARE(formatter.format(dateTime), expected);
+    // The weekday ICU shows is QDate's own.
+    const QString weekday = QLocale::c().dayName(dateTime.date().dayOfWeek(), QLocale::ShortFormat);
+    QCOMPARE(CustomDateFormatter(QStringLiteral("E")).format(dateTime), weekday);
 }
 
 VEMO_TEST_MAIN(TestRelativeDateFormatter)

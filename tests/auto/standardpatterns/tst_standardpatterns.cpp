@@ -75,7 +75,10 @@ void TestStandardPatterns::toQtPattern_data()
     QTest::newRow("local weekday eee") << "eee" << "ddd";
     QTest::newRow("fraction") << "ss.SSS" << "ss.zzz";
     QTest::newRow("non-ASCII copied") << QString::fromUtf8("y年M月d日") << QString::fromUtf8("yyyy年M月d日");
-    QTest::newRow("letters without a row copied") << "OOOO x" << "OOOO x";
+    // Every zone letter is Qt's zone field; letters that are no field are copied.
+    for (const char *zone : {"z", "zzzz", "Z", "ZZZZ", "O", "OOOO", "v", "vvvv", "V", "VVVV", "X", "XXX", "x", "xxx"})
+        QTest::addRow("zone %s", zone) << QStringLiteral("HH:mm %1").arg(QLatin1String(zone)) << "hh:mm t";
+    QTest::newRow("letters without a field copied") << "l" << "l";
     QTest::newRow("empty gives null") << "" << QString();
 
     // Quoted text is copied as text, never converted.

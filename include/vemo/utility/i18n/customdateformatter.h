@@ -25,9 +25,11 @@ class CustomDateFormatterPrivate;
     24-hour one. A skeleton that asks for the locale's own hour cycle uses "j" ("jm"). While the
     skeleton has an hour field, the formatter follows changes of the device setting by itself.
 
-    A skeleton without a zone field shows the wall-clock fields the QDateTime holds, whatever its
-    time spec and the host's zone. A skeleton with one (z, Z, v, V) shows the instant in the
-    device's time zone.
+    A skeleton without a zone field shows the fields the QDateTime holds, as
+    QDateTime::toString() does, whatever its time spec and the host's zone: a UTC date-time of
+    19:30 shows 19:30 (unlike RelativeDateFormatter, there is no anchor whose terms it could be
+    read in). A skeleton with a zone field (any of z, Z, O, v, V, X, x) shows the instant in the
+    device's time zone. Dates are Gregorian for all time, as QDate's are.
 
     The ICU formatter is built once and rebuilt only when the skeleton, Qt's default locale
     (QLocale::setDefault, noticed by the next format()) or the device clock setting changes. After

@@ -49,6 +49,7 @@ class RelativeDateFormatterPrivate;
     | the next or previous day       | "tomorrow 9:30 PM"    | "tomorrow"      |
     | the anchor's day, hours away   | "in 3 hours"          | "today"         |
     | the anchor's day, minutes away | "5 minutes ago"       | "today"         |
+    | less than a minute either side | "now"                 | "today"         |
 
     The anchor is the moment of construction until setAnchorTime() or applyCurrentTimeAsAnchor()
     moves it; it does not follow the clock by itself. The locale is Qt's default locale at
@@ -57,8 +58,14 @@ class RelativeDateFormatterPrivate;
     setClockFormat(). Every effective change emits changed() once, synchronously, so a view can
     re-format its texts; setting an equal value emits nothing.
 
-    Date-times are measured by the fields they hold, whatever their time spec and the host's
-    zone. An invalid date-time gives a null QString.
+    A date-time given in the anchor's time spec (the same offset or zone for those) is measured
+    by the fields it holds, so daylight saving and the host's zone do not matter. One given in
+    another spec is first converted to the anchor's (QDateTime::toTimeSpec(), toOffsetFromUtc()
+    or toTimeZone(), as the anchor has it): a UTC timestamp from five minutes ago reads "5 minutes
+    ago" next to a local anchor. Less than a whole minute from the anchor, on either side, is the
+    locale's word for now ("now", "jetzt"), in TimeCritical texts only. Dates are Gregorian for
+    all time, as QDate's are, also before 1582 and before year 1. An invalid date-time gives a
+    null QString.
 
     An object belongs to one thread at a time; separate objects are independent. The slots, the
     property type and format() are reachable through the meta-object system.
