@@ -41,6 +41,22 @@ QDateTime RelativeDateChange::nextBoundary(RelativeDateFormat::Type type,
                                            const QDateTime &anchorFields,
                                            const QDateTime &dateFields)
 {
+    const QDateTime rowsBoundary = nextRowsBoundary(type, anchorFields, dateFields);
+    // In the detailed table less than a minute either side of the anchor is the word for now,
+    // whatever day or year the date-time falls in: from the moment less than a minute is left
+    // until the anchor is a minute past it.
+    const qint64 ahead = anchorFields.msecsTo(dateFields);
+    if (type != RelativeDateFormat::TimeCritical || ahead <= -minute)
+        return rowsBoundary;
+    const QDateTime nowChanges =
+        dateFields.addMSecs(ahead >= minute ? -minute + 1 : minute);
+    return rowsBoundary.isValid() ? qMin(rowsBoundary, nowChanges) : nowChanges;
+}
+
+QDateTime RelativeDateChange::nextRowsBoundary(RelativeDateFormat::Type type,
+                                               const QDateTime &anchorFields,
+                                               const QDateTime &dateFields)
+{
     const QDate anchorDay = anchorFields.date();
     const QDate day = dateFields.date();
     // Another year shows month and year, which only the anchor reaching a later year can end.

@@ -24,6 +24,10 @@ namespace RelativeDateChange {
 QDateTime nextBoundary(RelativeDateFormat::Type type, const QDateTime &anchorFields,
                        const QDateTime &dateFields);
 
+// nextBoundary() as the rows alone decide it, without the word for now.
+QDateTime nextRowsBoundary(RelativeDateFormat::Type type, const QDateTime &anchorFields,
+                           const QDateTime &dateFields);
+
 } // namespace RelativeDateChange
 
 } // namespace i18n

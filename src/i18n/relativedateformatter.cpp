@@ -31,6 +31,21 @@ QDateTime anchorWithFields(const QDateTime &anchor, const QDateTime &fields)
     return anchor.addMSecs(measuredFields(anchor).msecsTo(fields));
 }
 
+// The next moment after `anchor` at which its zone changes its offset from UTC, in the anchor's
+// time spec, or an invalid QDateTime for a fixed offset. There the fields jump, back or forth.
+QDateTime nextOffsetChange(const QDateTime &anchor)
+{
+    QTimeZone zone;
+    if (anchor.timeSpec() == Qt::LocalTime)
+        zone = QTimeZone::systemTimeZone();
+    else if (anchor.timeSpec() == Qt::TimeZone)
+        zone = anchor.timeZone();
+    if (!zone.isValid() || !zone.hasTransitions())
+        return QDateTime();
+    const QDateTime change = zone.nextTransition(anchor).atUtc;
+    return change.isValid() ? anchor.addMSecs(anchor.msecsTo(change)) : QDateTime();
+}
+
 } // namespace
 
 RelativeDateFormatter::RelativeDateFormatter(RelativeDateFormat::Type type, QObject *parent)
@@ -62,20 +77,25 @@ QDateTime RelativeDateFormatter::nextChange(const QDateTime &dateTime) const
     if (text.isNull())
         return QDateTime();
 
-    // Between two boundaries no measure moves. At a boundary the text usually changes, but two
-    // rows may read alike (a named day without its phrase looks like the weekday row), so a
-    // formatter with the same settings checks each one while this one keeps its anchor.
+    // Between two boundaries no measure moves, nor, between two offset changes of the anchor's
+    // zone, do the anchor's fields jump. At a boundary the text usually changes, but two rows may
+    // read alike (a named day without its phrase looks like the weekday row), and a jump need not
+    // change it, so a formatter with the same settings checks each one while this one keeps its
+    // anchor.
     RelativeDateFormatter probe(d->type);
     probe.setLocale(d->locale);
     probe.setClockFormat(d->clockFormat);
-    const QDateTime dateFields = measuredFields(dateTime);
+    const QDateTime dateFields =
+        measuredFields(RelativeDateFormatterPrivate::inTermsOf(d->anchorTime, dateTime));
     QDateTime anchor = d->anchorTime;
     for (;;) {
         const QDateTime boundary =
             RelativeDateChange::nextBoundary(d->type, measuredFields(anchor), dateFields);
         if (!boundary.isValid())
             return QDateTime();
-        anchor = anchorWithFields(anchor, boundary);
+        const QDateTime jump = nextOffsetChange(anchor);
+        const QDateTime next = anchorWithFields(anchor, boundary);
+        anchor = jump.isValid() && jump > anchor && jump < next ? jump : next;
         probe.setAnchorTime(anchor);
         if (probe.format(dateTime) != text)
             return anchor;

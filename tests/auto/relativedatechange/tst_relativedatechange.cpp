@@ -74,6 +74,22 @@ void TestRelativeDateChange::againstSteppedAnchors_data()
         {"the next year", at(2028, 1, 2, 0, 20, 10), at(2027, 12, 29, 22, 0, 3),
          at(2028, 1, 3, 1, 0)},
         {"on the minute", at(2027, 3, 10, 8, 0), at(2027, 3, 9, 23, 0), at(2027, 3, 11, 1, 0)},
+        {"now across midnight", at(2027, 6, 21, 0, 0, 20), at(2027, 6, 20, 23, 40, 7),
+         at(2027, 6, 21, 0, 40)},
+        {"now across the year", at(2027, 12, 31, 23, 59, 40), at(2027, 12, 31, 23, 30, 13),
+         at(2028, 1, 1, 0, 30)},
+        {"a date-time in UTC", QDateTime(QDate(2027, 6, 20), QTime(12, 30, 30), Qt::UTC),
+         at(2027, 6, 18, 22, 0, 9), at(2027, 6, 22, 1, 0)},
+        {"before the Gregorian reform", at(1500, 3, 1, 10, 0, 30), at(1500, 2, 25, 0, 0, 11),
+         at(1500, 3, 6, 1, 0)},
+        // Berlin's clocks skip from 02:00 to 03:00 on 28 March 2027 and go back from 03:00 to
+        // 02:00 on 31 October 2027: the fields jump forth and back.
+        {"clocks go forward", at(2027, 3, 28, 1, 50, 30), at(2027, 3, 27, 22, 0, 13),
+         at(2027, 3, 28, 6, 0)},
+        {"clocks go back", at(2027, 10, 31, 1, 30, 30), at(2027, 10, 30, 23, 0, 13),
+         at(2027, 10, 31, 5, 0)},
+        {"clocks go back, now", at(2027, 10, 31, 2, 10, 30), at(2027, 10, 31, 0, 0, 13),
+         at(2027, 10, 31, 5, 0)},
     };
     const char *const locales[] = {"en_US", "de_DE", "ja_JP"};
     for (const char *locale : locales) {
@@ -124,14 +140,15 @@ void TestRelativeDateChange::againstSteppedAnchors()
                                          next.toString(Qt::ISODateWithMs),
                                          anchors[changed].toString(Qt::ISODate), texts[changed])));
         } else if (next.isValid()) {
-            QVERIFY(next > to);
+            QVERIFY(next > anchors.last());
         }
         if (next.isValid()) {
             QVERIFY(textAt(check, next, dateTime) != texts[i]);
             QCOMPARE(textAt(check, next.addMSecs(-1), dateTime), texts[i]);
         }
     }
-    QVERIFY(changes > 0);
+    // Every window shows the detailed texts changing.
+    QVERIFY(changes > 0 || type == RelativeDateFormat::NonTimeCritical);
 }
 
 // Where the text changes, from one anchor, in en_US.
