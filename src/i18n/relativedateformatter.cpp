@@ -93,9 +93,15 @@ QDateTime RelativeDateFormatter::nextChange(const QDateTime &dateTime) const
             RelativeDateChange::nextBoundary(d->type, measuredFields(anchor), dateFields);
         if (!boundary.isValid())
             return QDateTime();
-        const QDateTime jump = nextOffsetChange(anchor);
+        // A jump moves the fields by the zone's change of offset, an hour or so, so it can reach
+        // across a boundary only near one. Looking no further than a few days before it keeps
+        // far date-times from stepping through every daylight-saving change on the way.
+        constexpr qint64 nearBoundary = qint64(5) * 24 * 60 * 60 * 1000;
         const QDateTime next = anchorWithFields(anchor, boundary);
-        anchor = jump.isValid() && jump > anchor && jump < next ? jump : next;
+        const QDateTime jump = nextOffsetChange(anchor);
+        anchor = jump.isValid() && jump > anchor && jump < next && jump.msecsTo(next) <= nearBoundary
+                     ? jump
+                     : next;
         probe.setAnchorTime(anchor);
         if (probe.format(dateTime) != text)
             return anchor;

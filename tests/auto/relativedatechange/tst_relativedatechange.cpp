@@ -43,6 +43,7 @@ private Q_SLOTS:
     void neverChanges();
     void keepsTheFormatterAsItIs();
     void anchorTimeSpecs();
+    void farAhead();
     void invalidInput();
 };
 
@@ -253,6 +254,15 @@ void TestRelativeDateChange::anchorTimeSpecs()
     const QDateTime across = formatter.nextChange(QDateTime(QDate(2027, 3, 28), QTime(1, 0)));
     QVERIFY(across > beforeGap);
     QVERIFY(across <= QDateTime(QDate(2027, 3, 28), QTime(3, 0)));
+}
+
+// A date-time years ahead changes when its year begins, in one step across every daylight-saving
+// change on the way.
+void TestRelativeDateChange::farAhead()
+{
+    RelativeDateFormatter formatter;
+    formatter.setAnchorTime(at(2027, 6, 20, 10, 0));
+    QCOMPARE(formatter.nextChange(at(2999, 6, 20, 10, 0)), at(2999, 1, 1, 0, 0));
 }
 
 void TestRelativeDateChange::invalidInput()
