@@ -1,6 +1,7 @@
 #include "clockpattern_p.h"
 
 #include "clocksetting_p.h"
+#include "logging_p.h"
 
 #include <QtCore/QDebug>
 
@@ -23,7 +24,7 @@ QString ClockPattern::apply(const QString &pattern, ClockFormat::Type format)
     case ClockFormat::TwentyFourHour:
         return QString(pattern).replace(QLatin1Char('j'), QLatin1Char('H'));
     }
-    qCritical() << Q_FUNC_INFO << "called with invalid clock format type" << int(format);
+    qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with invalid clock format type" << int(format);
     return QString();
 }
 

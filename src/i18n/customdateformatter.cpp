@@ -2,6 +2,7 @@
 
 #include "customdateformatter_p.h"
 #include "dateformatcache_p.h"
+#include "logging_p.h"
 #include "timezonesetting_p.h"
 #include "unicodestring_p.h"
 #include "wallclock_p.h"
@@ -59,11 +60,11 @@ QString CustomDateFormatter::format(const QDateTime &dateTime) const
 {
     Q_D(const CustomDateFormatter);
     if (d->formatter.isNull()) {
-        qCritical() << Q_FUNC_INFO << "called on invalid formatter";
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called on invalid formatter";
         return QString();
     }
     if (!dateTime.isValid()) {
-        qWarning() << Q_FUNC_INFO << "called with invalid date-time";
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "called with invalid date-time";
         return QString();
     }
 
@@ -107,10 +108,10 @@ QString CustomDateFormatter::format(const QDateTime &dateTime) const
     icu::UnicodeString output;
     d->formatter->format(icu::Formattable(instant, icu::Formattable::kIsDate), output, status);
     if (status.isFailure()) {
-        qWarning() << "Error in calling"
-                   << "icu::SimpleDateFormat::format( UDate, icu::UnicodeString &, UErrorCode & )"
-                   << ":" << status.errorName();
-        qWarning() << Q_FUNC_INFO << "failed to format date/time";
+        IcuError::log(QtWarningMsg, IcuError::SeparateItems,
+                      "icu::SimpleDateFormat::format( UDate, icu::UnicodeString &, UErrorCode & )",
+                      status.errorName());
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "failed to format date/time";
         return QString();
     }
     const QString text = toQString(output);

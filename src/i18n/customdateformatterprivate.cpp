@@ -2,6 +2,7 @@
 
 #include "dateformatcache_p.h"
 #include "locale_p.h"
+#include "logging_p.h"
 #include "patterngeneratorcache_p.h"
 #include "patternletters_p.h"
 #include "unicodestring_p.h"
@@ -32,10 +33,10 @@ void CustomDateFormatterPrivate::updateFormatter() const
     const std::shared_ptr<SharedPatternGenerator> generator =
         PatternGeneratorCache::generator(icuLocale, status);
     if (status.isFailure()) {
-        qWarning() << "Error in calling"
-                   << "icu::DateTimePatternGenerator::createInstance( const icu::Locale &, UErrorCode & )"
-                   << ":" << status.errorName();
-        qWarning() << Q_FUNC_INFO << "could not instantiate  the pattern generator";
+        IcuError::log(QtWarningMsg, IcuError::SeparateItems,
+                      "icu::DateTimePatternGenerator::createInstance( const icu::Locale &, UErrorCode & )",
+                      status.errorName());
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "could not instantiate  the pattern generator";
         return;
     }
 
@@ -46,20 +47,20 @@ void CustomDateFormatterPrivate::updateFormatter() const
     if (!PatternGeneratorCache::findPattern(icuLocale, skeletonText, &pattern))
         pattern = generator->bestPattern(skeletonText, status);
     if (status.isFailure()) {
-        qWarning() << "Error in calling"
-                   << "icu::DateTimePatternGenerator::getBestPattern( const icu::UnicodeString &, UErrorCode & )"
-                   << ":" << status.errorName();
-        qWarning() << Q_FUNC_INFO << "could not parse the skeleton";
+        IcuError::log(QtWarningMsg, IcuError::SeparateItems,
+                      "icu::DateTimePatternGenerator::getBestPattern( const icu::UnicodeString &, UErrorCode & )",
+                      status.errorName());
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "could not parse the skeleton";
         return;
     }
 
     const std::shared_ptr<const SharedDateFormat> shared = DateFormatCache::format(icuLocale, pattern, status);
     if (status.isFailure()) {
-        qWarning() << "Error in calling"
-                   << "icu::SimpleDateFormat::SimpleDateFormat( const icu::UnicodeString &, const "
-                      "icu::Locale &, UErrorCode & )"
-                   << ":" << status.errorName();
-        qWarning() << Q_FUNC_INFO << "could not instantiate the date format";
+        IcuError::log(QtWarningMsg, IcuError::SeparateItems,
+                      "icu::SimpleDateFormat::SimpleDateFormat( const icu::UnicodeString &, const "
+                      "icu::Locale &, UErrorCode & )",
+                      status.errorName());
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "could not instantiate the date format";
         return;
     }
     formatter.reset(shared->clone().release());
@@ -80,8 +81,8 @@ void CustomDateFormatterPrivate::installClockFormatIfNeeded(bool install) const
     clockSetting.reset(new ClockSetting(nullptr));
     if (!connect(clockSetting.data(), &ClockSetting::changed, this,
                  &CustomDateFormatterPrivate::onClockFormatChange)) {
-        qCritical() << Q_FUNC_INFO
-                    << "failed to connect to vemo::utility::i18n::ClockSetting::changed() signal";
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO
+                               << "failed to connect to vemo::utility::i18n::ClockSetting::changed() signal";
     }
 }
 
@@ -100,7 +101,7 @@ icu::UnicodeString CustomDateFormatterPrivate::icuSkeleton() const
     case ClockFormat::LocaleDefault:
         break;
     default:
-        qWarning() << Q_FUNC_INFO << "called with unknown ClockFormat::Type";
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "called with unknown ClockFormat::Type";
         break;
     }
     return result;

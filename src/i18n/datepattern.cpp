@@ -2,6 +2,7 @@
 
 #include "dateformatcache_p.h"
 #include "locale_p.h"
+#include "logging_p.h"
 #include "patterngeneratorcache_p.h"
 #include "unicodestring_p.h"
 #include "wallclock_p.h"
@@ -27,25 +28,26 @@ QString DatePattern::patternFromSkeleton(const QString &skeleton, const QLocale 
     const std::shared_ptr<SharedPatternGenerator> generator =
         PatternGeneratorCache::generator(icuLocale, status);
     if (status.isFailure()) {
-        qWarning() << "Error in calling icu::DateTimePatternGenerator::createInstance( const "
-                      "icu::Locale &, UErrorCode & ):"
-                   << status.errorName();
-        qDebug() << Q_FUNC_INFO << "could not instantiate icu::DateTimePatternGenerator";
+        IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
+                      "icu::DateTimePatternGenerator::createInstance( const icu::Locale &, UErrorCode & )",
+                      status.errorName());
+        qCDebug(lcVemoI18n) << Q_FUNC_INFO << "could not instantiate icu::DateTimePatternGenerator";
         return QString();
     }
     if (!generator) {
-        qWarning() << "icu::DateTimePatternGenerator::createInstance( const icu::Locale &, "
-                      "UErrorCode & ) returned a NULL pointer without setting an error code!";
-        qDebug() << Q_FUNC_INFO << "could not instantiate icu::DateTimePatternGenerator";
+        qCWarning(lcVemoI18n) << "icu::DateTimePatternGenerator::createInstance( const icu::Locale &, "
+                                 "UErrorCode & ) returned a NULL pointer without setting an error code!";
+        qCDebug(lcVemoI18n) << Q_FUNC_INFO << "could not instantiate icu::DateTimePatternGenerator";
         return QString();
     }
 
     const icu::UnicodeString pattern = generator->bestPattern(icuSkeleton, status);
     if (status.isFailure()) {
-        qWarning() << "Error in calling icu::DateTimePatternGenerator::getBestPattern( const "
-                      "icu::UnicodeString &, UErrorCode & ):"
-                   << status.errorName();
-        qDebug() << Q_FUNC_INFO << "could not parse the skeleton";
+        IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
+                      "icu::DateTimePatternGenerator::getBestPattern( const "
+                      "icu::UnicodeString &, UErrorCode & )",
+                      status.errorName());
+        qCDebug(lcVemoI18n) << Q_FUNC_INFO << "could not parse the skeleton";
         return QString();
     }
     return toQString(pattern);
@@ -55,7 +57,7 @@ QString DatePattern::formatFromPattern(const QString &pattern, const QDateTime &
                                        const QLocale &locale)
 {
     if (!dateTime.isValid()) {
-        qWarning() << Q_FUNC_INFO << "called with invalid date-time";
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "called with invalid date-time";
         return QString();
     }
 
@@ -64,18 +66,19 @@ QString DatePattern::formatFromPattern(const QString &pattern, const QDateTime &
     const std::shared_ptr<const SharedDateFormat> formatter =
         DateFormatCache::format(icuLocale, toUnicodeString(pattern), status);
     if (status.isFailure()) {
-        qWarning() << "Error in calling icu::SimpleDateFormat::SimpleDateFormat( const "
-                      "icu::UnicodeString &, const icu::Locale &, UErrorCode & ):"
-                   << status.errorName();
-        qWarning() << Q_FUNC_INFO << "could not instantiate date formatter";
+        IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
+                      "icu::SimpleDateFormat::SimpleDateFormat( const "
+                      "icu::UnicodeString &, const icu::Locale &, UErrorCode & )",
+                      status.errorName());
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "could not instantiate date formatter";
         return QString();
     }
     const icu::UnicodeString output = formatter->format(wallClockDate(dateTime), status);
     if (status.isFailure()) {
-        qWarning() << "Error in calling icu::SimpleDateFormat::format( UDate, icu::UnicodeString "
-                      "&, UErrorCode & ):"
-                   << status.errorName();
-        qWarning() << Q_FUNC_INFO << "failed to format date/time";
+        IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
+                      "icu::SimpleDateFormat::format( UDate, icu::UnicodeString &, UErrorCode & )",
+                      status.errorName());
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "failed to format date/time";
         return QString();
     }
     return toQString(output);

@@ -1,4 +1,5 @@
 #include "clocksetting_p.h"
+#include "logging_p.h"
 #include "timezonesetting_p.h"
 #include "voshmanager_p.h"
 
@@ -57,8 +58,8 @@ ClockFormat::Type ClockSetting::systemClockFormat()
     case ClockFormat::TwentyFourHour:
         return ClockFormat::TwentyFourHour;
     default:
-        qCritical() << "vemo::utility::i18n::ClockSetting::onVoshUpdate encountered unknown "
-                       "ClockFormat in VOSH";
+        qCCritical(lcVemoI18n) << "vemo::utility::i18n::ClockSetting::onVoshUpdate encountered unknown "
+                                  "ClockFormat in VOSH";
         return ClockFormat::TwelveHour;
     }
 }

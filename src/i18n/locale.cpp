@@ -1,6 +1,7 @@
 #include "locale_p.h"
 
 #include "localecache_p.h"
+#include "logging_p.h"
 #include "logtally_p.h"
 
 #include <QtCore/QDebug>
@@ -110,21 +111,21 @@ icu::Locale Locale::toICU(const QLocale &locale)
 {
     const char *const signature = Q_FUNC_INFO;
     return gregorianLocale(locale, [signature](const icu::Locale &icuLocale, const icu::ErrorCode &status) {
-        qWarning() << "Error in calling"
-                   << "icu::Locale::setKeywordValue( const char *, const char *, UErrorCode & )"
-                   << ":" << status.errorName();
-        qWarning() << signature << "could not set gregorian calendar on" << icuLocale.getName() << "locale";
+        IcuError::log(QtWarningMsg, IcuError::SeparateItems,
+                      "icu::Locale::setKeywordValue( const char *, const char *, UErrorCode & )",
+                      status.errorName());
+        qCWarning(lcVemoI18n) << signature << "could not set gregorian calendar on" << icuLocale.getName() << "locale";
     });
 }
 
 icu::Locale getICULocale(const QLocale &locale)
 {
     return gregorianLocale(locale, [](const icu::Locale &icuLocale, const icu::ErrorCode &status) {
-        qWarning() << "Error in calling icu::Locale::setKeywordValue( const char *, const char *, "
-                      "UErrorCode & ):"
-                   << status.errorName();
-        qWarning() << "vemo::utility::i18n::getICULocale could not set gregorian calendar on"
-                   << icuLocale.getName() << "locale";
+        IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
+                      "icu::Locale::setKeywordValue( const char *, const char *, UErrorCode & )",
+                      status.errorName());
+        qCWarning(lcVemoI18n) << "vemo::utility::i18n::getICULocale could not set gregorian calendar on"
+                              << icuLocale.getName() << "locale";
     });
 }
 
@@ -141,8 +142,9 @@ icu::Locale getICULocale(const QLocale &locale)
 icu::Locale Locale::fallback(const icu::Locale &locale)
 {
     if (locale.isBogus()) {
-        qCritical() << Q_FUNC_INFO << "called with bogus locale (crashing to avoid infinite recursion)";
-        qFatal("%s", Q_FUNC_INFO);
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with bogus locale (crashing to avoid infinite recursion)";
+        QMessageLogger(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC,
+                       lcVemoI18n().categoryName()).fatal("%s", Q_FUNC_INFO);
     }
 
     icu::Locale root = icu::Locale::getRoot();

@@ -1,5 +1,6 @@
 #include "numericresourceaccessor_p.h"
 
+#include "logging_p.h"
 #include "logtally_p.h"
 #include "unicodestring_p.h"
 
@@ -32,9 +33,9 @@ bool NumericResourceAccessor::acceptTable(const icu::ResourceBundle &table)
         if (status.isFailure()) {
             if (status.get() != U_MISSING_RESOURCE_ERROR) {
                 LogTally::note();
-                qWarning() << "Error in calling"
-                           << "icu::ResourceBundle::getStringEx( const char *, UErrorCode & )"
-                           << ":" << status.errorName();
+                IcuError::log(QtWarningMsg, IcuError::SeparateItems,
+                              "icu::ResourceBundle::getStringEx( const char *, UErrorCode & )",
+                              status.errorName());
             }
             return false;
         }
@@ -53,12 +54,12 @@ bool NumericResourceAccessor::isValid() const
 QString NumericResourceAccessor::format(int number) const
 {
     if (!isValid()) {
-        qCritical() << Q_FUNC_INFO << "called on an invalid resource";
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called on an invalid resource";
         return QString();
     }
     if (number >= -1 && number <= 1)
         return texts.value(number);
-    qCritical() << Q_FUNC_INFO << "is unable to format this number:" << number;
+    qCCritical(lcVemoI18n) << Q_FUNC_INFO << "is unable to format this number:" << number;
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #include "pluralresourceaccessor_p.h"
 
 #include "locale_p.h"
+#include "logging_p.h"
 #include "logtally_p.h"
 #include "unicodestring_p.h"
 
@@ -28,13 +29,13 @@ void checkCreated(const char *caller, const void *created, icu::ErrorCode &statu
 {
     if (status.isFailure()) {
         LogTally::note();
-        qCritical() << "Error in calling" << call << ":" << status.errorName();
-        qCritical() << caller << message;
+        IcuError::log(QtCriticalMsg, IcuError::SeparateItems, call, status.errorName());
+        qCCritical(lcVemoI18n) << caller << message;
         status.reset();
     } else if (!created) {
         LogTally::note();
-        qWarning() << call << "returned a NULL pointer without setting an error code!";
-        qWarning() << caller << message;
+        qCWarning(lcVemoI18n) << call << "returned a NULL pointer without setting an error code!";
+        qCWarning(lcVemoI18n) << caller << message;
     }
 }
 
@@ -84,7 +85,7 @@ bool PluralResourceAccessor::isValid() const
 QString PluralResourceAccessor::format(int number) const
 {
     if (!isValid()) {
-        qCritical() << Q_FUNC_INFO << "called on an invalid resource";
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called on an invalid resource";
         return QString();
     }
 
@@ -95,9 +96,10 @@ QString PluralResourceAccessor::format(int number) const
     icu::UnicodeString pattern = table->getStringEx(key.c_str(), status);
     if (status.isFailure()) {
         if (status.get() != U_MISSING_RESOURCE_ERROR) {
-            qWarning() << "Error in calling icu::ResourceBundle::getStringEx( const char *, UErrorCode & ):"
-                       << status.errorName();
-            qWarning() << Q_FUNC_INFO << "failed to access resource table" << toQString(category);
+            IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
+                          "icu::ResourceBundle::getStringEx( const char *, UErrorCode & )",
+                          status.errorName());
+            qCWarning(lcVemoI18n) << Q_FUNC_INFO << "failed to access resource table" << toQString(category);
             return QString();
         }
         status.reset();
@@ -110,20 +112,22 @@ QString PluralResourceAccessor::format(int number) const
         pattern = table->getStringEx(key.c_str(), status);
         if (status.isFailure()) {
             if (status.get() != U_MISSING_RESOURCE_ERROR) {
-                qWarning() << "Error in calling icu::ResourceBundle::getStringEx( const char *, UErrorCode & ):"
-                           << status.errorName();
-                qWarning() << Q_FUNC_INFO << "failed to access fall-back resource table"
-                           << toQString(category);
+                IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
+                              "icu::ResourceBundle::getStringEx( const char *, UErrorCode & )",
+                              status.errorName());
+                qCWarning(lcVemoI18n) << Q_FUNC_INFO << "failed to access fall-back resource table"
+                                      << toQString(category);
                 return QString();
             }
             status.reset();
 
             pattern = table->getStringEx("other", status);
             if (status.isFailure()) {
-                qWarning() << "Error in calling icu::ResourceBundle::getStringEx( const char *, UErrorCode & ):"
-                           << status.errorName();
-                qWarning() << Q_FUNC_INFO
-                           << "failed to access final fall-back resource table \"other\"";
+                IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
+                              "icu::ResourceBundle::getStringEx( const char *, UErrorCode & )",
+                              status.errorName());
+                qCWarning(lcVemoI18n) << Q_FUNC_INFO
+                                      << "failed to access final fall-back resource table \"other\"";
                 return QString();
             }
         }

@@ -1,5 +1,6 @@
 #include "relativedate_p.h"
 
+#include "logging_p.h"
 #include "measurecalendars_p.h"
 #include "prolepticgregorian_p.h"
 #include "wallclock_p.h"
@@ -66,14 +67,14 @@ std::unique_ptr<icu::TimeZone> cloneGmt(const char *caller)
 {
     const icu::TimeZone *gmt = icu::TimeZone::getGMT();
     if (!gmt) {
-        qWarning() << "icu::TimeZone::getGMT() returned a NULL pointer!";
-        qDebug() << caller << "failed to set up a time zone";
+        qCWarning(lcVemoI18n) << "icu::TimeZone::getGMT() returned a NULL pointer!";
+        qCDebug(lcVemoI18n) << caller << "failed to set up a time zone";
         return nullptr;
     }
     std::unique_ptr<icu::TimeZone> zone(gmt->clone());
     if (!zone) {
-        qWarning() << "icu::TimeZone::clone() returned a NULL pointer!";
-        qDebug() << caller << "failed to set up a time zone";
+        qCWarning(lcVemoI18n) << "icu::TimeZone::clone() returned a NULL pointer!";
+        qCDebug(lcVemoI18n) << caller << "failed to set up a time zone";
     }
     return zone;
 }
@@ -84,15 +85,16 @@ std::unique_ptr<icu::Calendar> checkedCalendar(const char *caller, icu::Calendar
 {
     std::unique_ptr<icu::Calendar> calendar(created);
     if (status.isFailure()) {
-        qWarning() << "Error in calling icu::Calendar::createInstance( icu::TimeZone *, UErrorCode & ):"
-                   << status.errorName();
-        qWarning() << caller << "failed to instantiate a calendar";
+        IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
+                      "icu::Calendar::createInstance( icu::TimeZone *, UErrorCode & )",
+                      status.errorName());
+        qCWarning(lcVemoI18n) << caller << "failed to instantiate a calendar";
         return nullptr;
     }
     if (!calendar) {
-        qWarning() << "icu::Calendar::createInstance( icu::TimeZone *, UErrorCode & ) returned a NULL "
-                      "pointer without setting an error code!";
-        qDebug() << caller << "failed to instantiate a calendar";
+        qCWarning(lcVemoI18n) << "icu::Calendar::createInstance( icu::TimeZone *, UErrorCode & ) returned a NULL "
+                                 "pointer without setting an error code!";
+        qCDebug(lcVemoI18n) << caller << "failed to instantiate a calendar";
     }
     return calendar;
 }
@@ -102,9 +104,10 @@ bool setCalendarTime(const char *caller, icu::Calendar &calendar, const QDateTim
 {
     calendar.setTime(wallClockDate(dateTime), status);
     if (status.isFailure()) {
-        qWarning() << "Error in calling icu::Calendar::setTime( UDate, UErrorCode & ):"
-                   << status.errorName();
-        qWarning() << caller << "failed to set up a calendar";
+        IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
+                      "icu::Calendar::setTime( UDate, UErrorCode & )",
+                      status.errorName());
+        qCWarning(lcVemoI18n) << caller << "failed to set up a calendar";
         return false;
     }
     return true;
@@ -212,7 +215,7 @@ QString RelativeDate::elementName(RelativeDateElement::Type type)
     case RelativeDateElement::Years:
         return QStringLiteral("Years");
     }
-    qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
+    qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
     return QString();
 }
 
@@ -226,7 +229,7 @@ bool RelativeDate::resourceIsPlural(RelativeDateElement::Type type)
     case RelativeDateElement::NamedDays:
         return false;
     }
-    qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
+    qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
     return false;
 }
 
@@ -240,7 +243,7 @@ bool RelativeDate::offsetIsAbsolute(RelativeDateElement::Type type)
     case RelativeDateElement::Years:
         return false;
     }
-    qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
+    qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
     return false;
 }
 
@@ -248,7 +251,7 @@ QString RelativeDate::characters(RelativeDateElement::Type type)
 {
     const QString letters = elementLetters(type);
     if (letters.isNull())
-        qCritical() << Q_FUNC_INFO << "called with invalid element type: " << static_cast<int>(type);
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with invalid element type: " << static_cast<int>(type);
     return letters;
 }
 
@@ -267,7 +270,7 @@ QString RelativeDate::apply(const QString &format, RelativeDateElement::Type typ
     QString work = format;
     const QString letters = characters(type);
     if (letters.isEmpty()) {
-        qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
         return format;
     }
 
@@ -286,14 +289,14 @@ QString RelativeDate::apply(const QString &format, RelativeDateElement::Type typ
     }
 
     if (position == -1) {
-        qCritical() << Q_FUNC_INFO << "called with format" << format
-                    << "which does not contain the requested element type"
-                    << QString(QStringLiteral("0x") + QString::number(static_cast<int>(type), 16));
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with format" << format
+                               << "which does not contain the requested element type"
+                               << QString(QStringLiteral("0x") + QString::number(static_cast<int>(type), 16));
         return format;
     }
 
     if (elementString.isEmpty()) {
-        qWarning() << Q_FUNC_INFO << "called with empty element string for" << elementName(type);
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "called with empty element string for" << elementName(type);
         return work;
     }
 
@@ -309,7 +312,7 @@ int RelativeDate::offset(const QDateTime &anchorTime, const QDateTime &dateTime,
                          RelativeDateElement::Type type)
 {
     if (!anchorTime.isValid() || !dateTime.isValid()) {
-        qWarning() << Q_FUNC_INFO << "called with invalid date-time";
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "called with invalid date-time";
         return 0;
     }
 
@@ -341,7 +344,7 @@ int RelativeDate::offset(const QDateTime &anchorTime, const QDateTime &dateTime,
         field = UCAL_EXTENDED_YEAR;
         break;
     default:
-        qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
         return 0;
     }
 
@@ -352,7 +355,7 @@ int RelativeDate::difference(const QDateTime &anchorTime, const QDateTime &dateT
                              RelativeDateElement::Type type, bool remainderOnly)
 {
     if (!anchorTime.isValid() || !dateTime.isValid()) {
-        qWarning() << Q_FUNC_INFO << "called with invalid date-time";
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "called with invalid date-time";
         return 0;
     }
 
@@ -390,7 +393,7 @@ int RelativeDate::difference(const QDateTime &anchorTime, const QDateTime &dateT
         larger = UCAL_ERA;
         break;
     default:
-        qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
         return 0;
     }
 
@@ -424,7 +427,7 @@ QStringList RelativeDate::resourcePath(RelativeDateElement::Type type, bool past
         return {QStringLiteral("fields"), QStringLiteral("year"), QStringLiteral("relativeTime"),
                 direction};
     }
-    qCritical() << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
+    qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
     return QStringList();
 }
 

@@ -2,6 +2,7 @@
 
 #include "cachekey_p.h"
 #include "dateoffsetrange_p.h"
+#include "logging_p.h"
 #include "relativedatepattern_p.h"
 #include "resourceformatter_p.h"
 #include "wallclock_p.h"
@@ -142,7 +143,7 @@ RelativeDateFormatterPrivate::RelativeDateFormatterPrivate(RelativeDateFormatter
         count = 8;
         break;
     default:
-        qCritical() << Q_FUNC_INFO << "called with invalid format type" << int(type);
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with invalid format type" << int(type);
         break;
     }
 
@@ -159,7 +160,7 @@ RelativeDateFormatterPrivate::RelativeDateFormatterPrivate(RelativeDateFormatter
     }
     for (int i = 0; i < count; ++i) {
         if (!ranges[i]) {
-            qCritical() << Q_FUNC_INFO << "not enough ranges!";
+            qCCritical(lcVemoI18n) << Q_FUNC_INFO << "not enough ranges!";
             break;
         }
     }
@@ -174,7 +175,7 @@ RelativeDateFormatterPrivate::RelativeDateFormatterPrivate(RelativeDateFormatter
     }
     for (int i = 0; i < count; ++i) {
         if (!patterns[i]) {
-            qCritical() << Q_FUNC_INFO << "not enough patterns!";
+            qCCritical(lcVemoI18n) << Q_FUNC_INFO << "not enough patterns!";
             break;
         }
     }
@@ -185,11 +186,11 @@ RelativeDateFormatterPrivate::~RelativeDateFormatterPrivate() = default;
 QString RelativeDateFormatterPrivate::format(const QDateTime &dateTime) const
 {
     if (count == 0) {
-        qWarning() << Q_FUNC_INFO << "cannot use malconstructed RelativeDateFormatterPrivate";
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "cannot use malconstructed RelativeDateFormatterPrivate";
         return QString();
     }
     if (!dateTime.isValid()) {
-        qWarning() << Q_FUNC_INFO << "called with invalid date-time";
+        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "called with invalid date-time";
         return QString();
     }
     const QDateTime inAnchorTerms = inTermsOf(anchorTime, dateTime);
@@ -204,7 +205,7 @@ QString RelativeDateFormatterPrivate::format(const QDateTime &dateTime) const
         if (ranges[i] && patterns[i] && ranges[i]->accepts(inAnchorTerms))
             return patterns[i]->format(inAnchorTerms);
     }
-    qCritical() << Q_FUNC_INFO << "cannot find appropriate date range for given date-time:" << dateTime;
+    qCCritical(lcVemoI18n) << Q_FUNC_INFO << "cannot find appropriate date range for given date-time:" << dateTime;
     return QString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "debuglist_p.h"
 #include "locale_p.h"
+#include "logging_p.h"
 #include "logtally_p.h"
 
 #include <QtCore/QDebug>
@@ -29,9 +30,9 @@ icu::ResourceBundle *ResourceAccessor::initResource(const icu::Locale &locale, c
     icu::ResourceBundle bundle(nullptr, locale, status);
     if (!status.isSuccess()) {
         LogTally::note();
-        qCritical() << Q_FUNC_INFO
-                    << "icu::ResourceBundle::ResourceBundle( const char *, const icu::Locale &, UErrorCode & )";
-        qCritical() << Q_FUNC_INFO << "failed to open resource bundle for locale" << locale.getName();
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO
+                               << "icu::ResourceBundle::ResourceBundle( const char *, const icu::Locale &, UErrorCode & )";
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO << "failed to open resource bundle for locale" << locale.getName();
         return nullptr;
     }
 
@@ -42,11 +43,11 @@ icu::ResourceBundle *ResourceAccessor::initResource(const icu::Locale &locale, c
         if (status.isFailure()) {
             if (status.get() != U_MISSING_RESOURCE_ERROR) {
                 LogTally::note();
-                qWarning() << "Error in calling"
-                           << "icu::ResourceBundle::get( const char *, UErrorCode & )"
-                           << ":" << status.errorName();
-                qWarning() << Q_FUNC_INFO << "failed to access resource key" << key << "in locale"
-                           << locale.getName();
+                IcuError::log(QtWarningMsg, IcuError::SeparateItems,
+                              "icu::ResourceBundle::get( const char *, UErrorCode & )",
+                              status.errorName());
+                qCWarning(lcVemoI18n) << Q_FUNC_INFO << "failed to access resource key" << key << "in locale"
+                                      << locale.getName();
             }
             return nullptr;
         }
@@ -71,8 +72,8 @@ bool ResourceAccessor::walkFallbackChain(const char *caller, const QLocale &loca
             continue;
         if (table->getType() != URES_TABLE) {
             LogTally::note();
-            qCritical().noquote() << caller << "did not reach a resource table using supplied keys"
-                                  << debugList(keys);
+            qCCritical(lcVemoI18n).noquote() << caller << "did not reach a resource table using supplied keys"
+                                             << debugList(keys);
             return false;
         }
         if (accept(table))
@@ -80,8 +81,8 @@ bool ResourceAccessor::walkFallbackChain(const char *caller, const QLocale &loca
     }
 
     LogTally::note();
-    qCritical() << caller << "exhausted all possible locale fallbacks for" << locale.bcp47Name();
-    qCritical().noquote() << caller << "failed to open resource path:" << debugList(keys);
+    qCCritical(lcVemoI18n) << caller << "exhausted all possible locale fallbacks for" << locale.bcp47Name();
+    qCCritical(lcVemoI18n).noquote() << caller << "failed to open resource path:" << debugList(keys);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "resourceformatter_p.h"
 
+#include "logging_p.h"
 #include "numericresourceaccessor_p.h"
 #include "pluralresourceaccessor_p.h"
 #include "unicodestring_p.h"
@@ -73,7 +74,7 @@ QString ResourceFormatter::nowPhrase(const QLocale &locale)
 QString ResourceFormatter::format(int value) const
 {
     if (!isValid()) {
-        qCritical() << Q_FUNC_INFO << "called on an invalid formatter";
+        qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called on an invalid formatter";
         return QString();
     }
     if (numeric)

@@ -1,5 +1,7 @@
 #include "voshmanager_p.h"
 
+#include "logging_p.h"
+
 #include <QtCore/QDebug>
 
 namespace vemo {
@@ -22,7 +24,7 @@ QVariant VoshManager::value() const
 
 void VoshManager::onVoshUpdate()
 {
-    qCritical() << Q_FUNC_INFO << "called on a platform that does not support VOSH";
+    qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called on a platform that does not support VOSH";
 }
 
 } // namespace i18n

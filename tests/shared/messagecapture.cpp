@@ -52,7 +52,7 @@ void MessageCapture::handler(QtMsgType type, const QMessageLogContext &context, 
         return;
     {
         QMutexLocker lock(&self->m_mutex);
-        self->m_messages.append(Message{type, text});
+        self->m_messages.append(Message{type, text, QByteArray(context.category)});
     }
     if (self->m_previous)
         self->m_previous(type, context, text);

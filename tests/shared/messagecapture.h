@@ -1,6 +1,7 @@
 #ifndef VEMO_TEST_MESSAGECAPTURE_H
 #define VEMO_TEST_MESSAGECAPTURE_H
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QMutex>
 #include <QtCore/QRegularExpression>
@@ -22,6 +23,8 @@ public:
     {
         QtMsgType type;
         QString text;
+        // The logging category, "vemo.i18n" for every line of the library.
+        QByteArray category;
     };
 
     MessageCapture();

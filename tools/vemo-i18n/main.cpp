@@ -1,7 +1,8 @@
 // vemo-i18n: the library's texts from the command line, one line per input.
 //
 // Built on the public API only. Exit status: 0 when every input gave a text, 1 when some input
-// was bad or gave no text (its output line is empty, so lines stay aligned), 2 for a usage error.
+// was bad or gave no text (its output line is empty, so lines stay aligned) or when standard
+// output could not be written, 2 for a usage error.
 
 #include <vemo/utility/i18n/CustomDateFormatter>
 #include <vemo/utility/i18n/PercentageString>
@@ -11,20 +12,24 @@
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
-#include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 #include <QtCore/QTextStream>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace vemo::utility::i18n;
 
 namespace {
 
-enum ExitCode { Success = 0, BadInput = 1, UsageError = 2 };
+enum ExitCode { Success = 0, Failure = 1, UsageError = 2 };
 
 const char *const overview =
     "Usage: vemo-i18n <command> [options] [values...]\n"
@@ -43,12 +48,6 @@ const char *const overview =
     "\n"
     "Run 'vemo-i18n <command> --help' for the options of a command.\n";
 
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
 QTextStream &err()
 {
     static QTextStream stream(stderr);
@@ -58,9 +57,56 @@ QTextStream &err()
 void setUpStreams()
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    out().setCodec("UTF-8");
     err().setCodec("UTF-8");
 #endif
+}
+
+// A standard descriptor that the caller closed (`>&-`) would be taken by the next descriptor the
+// process opens (Qt's event dispatcher opens some), and the tool would write into it or read from
+// it. Each closed one is held on /dev/null, opened in the other direction, so that reading or
+// writing it still fails as it would on a closed descriptor. Run before anything opens a file:
+// the lowest free descriptor is then the one being held.
+void holdClosedStandardDescriptors()
+{
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(descriptor, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", descriptor == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held != -1 && held != descriptor)
+            ::close(held);
+    }
+}
+
+void reportSystemError(const char *what, int error)
+{
+    err() << "vemo-i18n: " << what << ": " << QString::fromLocal8Bit(std::strerror(error)) << '\n';
+    err().flush();
+}
+
+// Writes text to standard output as UTF-8, straight to the descriptor, so that every failed write
+// is seen: a full disk, a closed descriptor, a reader that went away while SIGPIPE is ignored.
+// After the first failure, which it reports, it writes nothing more and returns false.
+bool writeOut(const QString &text)
+{
+    static bool failed = false;
+    if (failed)
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(STDOUT_FILENO, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            reportSystemError("write error", errno);
+            failed = true;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
 }
 
 int usageError(const QString &message, const QString &command = QString())
@@ -105,36 +151,55 @@ std::optional<QDateTime> parseDateTime(const QString &text)
 }
 
 // Feeds each value to `produce` and writes its text, one line per value. A value that `produce`
-// rejects (by returning a null QString) gives an empty line and a message on standard error.
+// rejects (by returning a null QString, or an empty text, which no user can tell from a missing
+// one) gives an empty line and a message on standard error. A failed write ends the run.
 int runBatch(const QStringList &arguments, const std::function<QString(const QString &, QString *)> &produce)
 {
     int status = Success;
     auto handle = [&](const QString &value) {
         QString problem;
         const QString text = produce(value, &problem);
-        if (text.isNull()) {
+        if (text.isEmpty()) {
             err() << "vemo-i18n: " << (problem.isEmpty() ? QStringLiteral("no text for \"%1\"").arg(value) : problem)
                   << '\n';
             err().flush();
-            status = BadInput;
+            status = Failure;
         }
-        out() << text << '\n';
-        out().flush();
+        return writeOut(text + QLatin1Char('\n'));
     };
 
     if (!arguments.isEmpty()) {
-        for (const QString &value : arguments)
-            handle(value);
+        for (const QString &value : arguments) {
+            if (!handle(value))
+                return Failure;
+        }
         return status;
     }
 
-    QTextStream in(stdin);
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    in.setCodec("UTF-8");
-#endif
-    QString line;
-    while (in.readLineInto(&line))
-        handle(line.trimmed());
+    // Lines are UTF-8 whatever their first bytes are: no byte-order mark switches the encoding.
+    // Blocks are handled as they arrive, so a process can serve a pipe line by line.
+    QByteArray pending;
+    char block[65536];
+    for (;;) {
+        const ssize_t count = ::read(STDIN_FILENO, block, sizeof block);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            reportSystemError("read error", errno);
+            return Failure;
+        }
+        if (count == 0)
+            break;
+        pending.append(block, int(count));
+        qsizetype start = 0;
+        for (qsizetype end; (end = pending.indexOf('\n', start)) != -1; start = end + 1) {
+            if (!handle(QString::fromUtf8(pending.constData() + start, end - start).trimmed()))
+                return Failure;
+        }
+        pending.remove(0, start);
+    }
+    if (!pending.isEmpty() && !handle(QString::fromUtf8(pending.constData(), pending.size()).trimmed()))
+        return Failure;
     return status;
 }
 
@@ -151,23 +216,62 @@ std::function<QString(const QString &, QString *)> dateTimeProducer(
     };
 }
 
+// The locale that the environment gives a category, as the C library finds it: LC_ALL, then the
+// category's own variable, then LANG; an empty variable counts as unset, and none gives "C".
+QLocale environmentLocale(const char *category)
+{
+    for (const char *variable : {"LC_ALL", category, "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            return QLocale(QString::fromLocal8Bit(value));
+    }
+    return QLocale::c();
+}
+
 // A parser for one command; the command's own name stands in for the program name in its
-// arguments, so that positional arguments are the values.
+// arguments, so that positional arguments are the values. Without --locale, the texts follow
+// the environment's locale for the command's category (LC_TIME for dates, LC_NUMERIC for numbers).
 struct Command
 {
     QString name;
+    const char *localeCategory;
     QCommandLineParser parser;
+    QString positionalSyntax;
+    // Qt's own help option also offers --help-all, for options that a QCoreApplication does not
+    // have; this one offers only what the tool does.
+    QCommandLineOption help{{QStringLiteral("?"), QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Displays this help.")};
     QCommandLineOption locale{QStringLiteral("locale"),
                               QStringLiteral("Locale of the texts, as QLocale reads it (de_CH, zh-HK, "
-                                             "sr_Latn_BA). Default: the environment's."),
+                                             "sr_Latn_BA). Default: the environment's (%1).")
+                                  .arg(QString::fromLatin1(localeCategory)),
                               QStringLiteral("name")};
 
-    explicit Command(const QString &name, const QString &description)
+    Command(const QString &name, const char *localeCategory, const QString &description)
         : name(name)
+        , localeCategory(localeCategory)
     {
         parser.setApplicationDescription(description);
-        parser.addHelpOption();
+        parser.addOption(help);
         parser.addOption(locale);
+    }
+
+    void addPositionalArgument(const QString &argument, const QString &description, const QString &syntax)
+    {
+        parser.addPositionalArgument(argument, description, syntax);
+        positionalSyntax = syntax;
+    }
+
+    // Qt's help text names the program by the path it was started with; the usage line names
+    // the program and the command instead.
+    QString helpText() const
+    {
+        QString text = parser.helpText();
+        QString usage = QStringLiteral("Usage: vemo-i18n %1 [options]").arg(name);
+        if (!positionalSyntax.isEmpty())
+            usage += QLatin1Char(' ') + positionalSyntax;
+        text.replace(0, text.indexOf(QLatin1Char('\n')), usage);
+        return text;
     }
 
     // Parses the arguments after the command; returns false after reporting a usage error.
@@ -177,28 +281,28 @@ struct Command
             *exitCode = usageError(parser.errorText(), name);
             return false;
         }
-        if (parser.isSet(QStringLiteral("help"))) {
-            out() << parser.helpText();
-            out().flush();
-            *exitCode = Success;
+        if (parser.isSet(help)) {
+            *exitCode = writeOut(helpText()) ? Success : Failure;
             return false;
         }
-        if (parser.isSet(locale)) {
-            const QString localeName = parser.value(locale);
-            const QLocale qtLocale(localeName);
-            if (qtLocale == QLocale::c() && localeName != QLatin1String("C")) {
-                *exitCode = usageError(QStringLiteral("unknown locale: \"%1\"").arg(localeName), name);
-                return false;
-            }
-            QLocale::setDefault(qtLocale);
+        if (!parser.isSet(locale)) {
+            QLocale::setDefault(environmentLocale(localeCategory));
+            return true;
         }
+        const QString localeName = parser.value(locale);
+        const QLocale qtLocale(localeName);
+        if (qtLocale == QLocale::c() && localeName != QLatin1String("C")) {
+            *exitCode = usageError(QStringLiteral("unknown locale: \"%1\"").arg(localeName), name);
+            return false;
+        }
+        QLocale::setDefault(qtLocale);
         return true;
     }
 };
 
 int runRelative(const QStringList &arguments)
 {
-    Command command(QStringLiteral("relative"),
+    Command command(QStringLiteral("relative"), "LC_TIME",
                     QStringLiteral("Date-times described by their distance from an anchor."));
     const QCommandLineOption anchor(QStringLiteral("anchor"),
                                     QStringLiteral("The anchor date-time. Default: now."),
@@ -212,9 +316,8 @@ int runRelative(const QStringList &arguments)
                                                   "locale, 12 or 24."),
                                    QStringLiteral("clock"), QStringLiteral("system"));
     command.parser.addOptions({anchor, type, clock});
-    command.parser.addPositionalArgument(QStringLiteral("datetime"),
-                                         QStringLiteral("Date-times to describe."),
-                                         QStringLiteral("[datetime...]"));
+    command.addPositionalArgument(QStringLiteral("datetime"), QStringLiteral("Date-times to describe."),
+                                  QStringLiteral("[datetime...]"));
     int exitCode = Success;
     if (!command.parse(arguments, &exitCode))
         return exitCode;
@@ -261,35 +364,43 @@ int runRelative(const QStringList &arguments)
 
 int runFormat(const QStringList &arguments)
 {
-    Command command(QStringLiteral("format"),
+    Command command(QStringLiteral("format"), "LC_TIME",
                     QStringLiteral("Date-times formatted with the locale's best pattern for an ICU "
                                    "skeleton; hour fields follow the device's 12/24-hour setting."));
     const QCommandLineOption skeleton(QStringLiteral("skeleton"),
                                       QStringLiteral("ICU date-time skeleton, e.g. yMMMd, EEEEMMMMd, hm, jm."),
                                       QStringLiteral("skeleton"));
     command.parser.addOption(skeleton);
-    command.parser.addPositionalArgument(QStringLiteral("datetime"), QStringLiteral("Date-times to format."),
-                                         QStringLiteral("[datetime...]"));
+    command.addPositionalArgument(QStringLiteral("datetime"), QStringLiteral("Date-times to format."),
+                                  QStringLiteral("[datetime...]"));
     int exitCode = Success;
     if (!command.parse(arguments, &exitCode))
         return exitCode;
     if (!command.parser.isSet(skeleton) || command.parser.value(skeleton).isEmpty())
         return usageError(QStringLiteral("missing --skeleton"), command.name);
 
-    const CustomDateFormatter formatter(command.parser.value(skeleton));
-    return runBatch(command.parser.positionalArguments(),
-                    dateTimeProducer([&](const QDateTime &dateTime) { return formatter.format(dateTime); }));
+    const QString skeletonText = command.parser.value(skeleton);
+    const CustomDateFormatter formatter(skeletonText);
+    const auto formatted = dateTimeProducer([&](const QDateTime &dateTime) { return formatter.format(dateTime); });
+    return runBatch(command.parser.positionalArguments(), [&](const QString &value, QString *problem) {
+        const QString text = formatted(value, problem);
+        // Any field gives some text, so an empty text means an empty pattern.
+        if (text.isEmpty() && problem->isEmpty())
+            *problem = QStringLiteral("the skeleton \"%1\" gives no pattern").arg(skeletonText);
+        return text;
+    });
 }
 
 int runPattern(const QStringList &arguments)
 {
-    Command command(QStringLiteral("pattern"),
+    Command command(QStringLiteral("pattern"), "LC_TIME",
                     QStringLiteral("The locale's standard pattern in Qt's syntax, for QDateTime::toString."));
     const QCommandLineOption length(QStringLiteral("length"),
                                     QStringLiteral("short (default), medium, long or full."),
                                     QStringLiteral("length"), QStringLiteral("short"));
     command.parser.addOption(length);
-    command.parser.addPositionalArgument(QStringLiteral("kind"), QStringLiteral("date, time or datetime."));
+    command.addPositionalArgument(QStringLiteral("kind"), QStringLiteral("date, time or datetime."),
+                                  QStringLiteral("kind"));
     int exitCode = Success;
     if (!command.parse(arguments, &exitCode))
         return exitCode;
@@ -317,14 +428,18 @@ int runPattern(const QStringList &arguments)
     else
         return usageError(QStringLiteral("unknown kind: \"%1\" (expected date, time or datetime)").arg(kinds.constFirst()),
                           command.name);
-    out() << pattern << '\n';
-    out().flush();
-    return pattern.isEmpty() ? BadInput : Success;
+    if (pattern.isEmpty()) {
+        err() << "vemo-i18n: no " << kinds.constFirst() << " pattern for the locale\n";
+        err().flush();
+    }
+    if (!writeOut(pattern + QLatin1Char('\n')))
+        return Failure;
+    return pattern.isEmpty() ? Failure : Success;
 }
 
 int runPercent(const QStringList &arguments)
 {
-    Command command(QStringLiteral("percent"), QStringLiteral("Ratios as localized percentages."));
+    Command command(QStringLiteral("percent"), "LC_NUMERIC", QStringLiteral("Ratios as localized percentages."));
     const QCommandLineOption maxFraction(QStringLiteral("max-fraction"),
                                          QStringLiteral("Most fraction digits (default 0)."),
                                          QStringLiteral("n"), QStringLiteral("0"));
@@ -332,9 +447,8 @@ int runPercent(const QStringList &arguments)
                                          QStringLiteral("Fewest fraction digits (default 0)."),
                                          QStringLiteral("n"), QStringLiteral("0"));
     command.parser.addOptions({maxFraction, minFraction});
-    command.parser.addPositionalArgument(QStringLiteral("value"),
-                                         QStringLiteral("Ratios to format: 0.25 is 25%."),
-                                         QStringLiteral("[value...]"));
+    command.addPositionalArgument(QStringLiteral("value"), QStringLiteral("Ratios to format: 0.25 is 25%."),
+                                  QStringLiteral("[value...]"));
     // A negative ratio looks like an option to the parser: the options (with their values) go
     // first, then "--" and the values, in the order they were given.
     static const QRegularExpression negativeNumber(QStringLiteral("^-(\\d|\\.\\d|inf|nan)"),
@@ -392,6 +506,7 @@ int runPercent(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    holdClosedStandardDescriptors();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vemo-i18n"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VEMOUTILITYI18N_VERSION_STRING));
@@ -403,12 +518,10 @@ int main(int argc, char *argv[])
 
     const QString command = arguments.takeFirst();
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        out() << overview;
-        return Success;
+        return writeOut(QString::fromUtf8(overview)) ? Success : Failure;
     }
     if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
-        out() << "vemo-i18n " << VEMOUTILITYI18N_VERSION_STRING << '\n';
-        return Success;
+        return writeOut(QStringLiteral("vemo-i18n " VEMOUTILITYI18N_VERSION_STRING "\n")) ? Success : Failure;
     }
     if (command == QLatin1String("relative"))
         return runRelative(arguments);

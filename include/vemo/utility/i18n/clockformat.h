@@ -14,8 +14,10 @@ namespace i18n {
     may also be passed as plain integers: 12 and 24 are the numbers the device's own 12/24-hour
     setting carries.
 
-    The enumeration is known to Qt's meta-object system (QMetaEnum::fromType(), QVariant, queued
-    calls and QML) under the name "vemo::utility::i18n::ClockFormat::Type".
+    The enumeration is a Q_ENUM of this gadget, named "vemo::utility::i18n::ClockFormat::Type":
+    QMetaEnum::fromType() describes it, and QVariant and QML know its keys. Every
+    RelativeDateFormatter registers it with the meta-type system, so that its setClockFormat() slot
+    can also be called queued.
 */
 class VEMOUTILITYI18N_EXPORT ClockFormat
 {

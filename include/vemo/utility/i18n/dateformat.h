@@ -15,8 +15,8 @@ namespace i18n {
     pattern cannot be used, Short and Medium fall back to QLocale::ShortFormat, Long and Full to
     QLocale::LongFormat.
 
-    The enumeration is known to Qt's meta-object system (QMetaEnum::fromType(), QVariant, queued
-    calls and QML) under the name "vemo::utility::i18n::DateFormat::Type".
+    The enumeration is a Q_ENUM of this gadget, named "vemo::utility::i18n::DateFormat::Type":
+    QMetaEnum::fromType() describes it, and QVariant and QML know its keys.
 */
 class VEMOUTILITYI18N_EXPORT DateFormat
 {

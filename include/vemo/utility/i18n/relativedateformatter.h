@@ -68,7 +68,8 @@ class RelativeDateFormatterPrivate;
     null QString.
 
     An object belongs to one thread at a time; separate objects are independent. The slots, the
-    property type and format() are reachable through the meta-object system.
+    property type and format() are reachable through the meta-object system, and the slots can be
+    called queued: the constructor registers ClockFormat::Type with the meta-type system.
 */
 class VEMOUTILITYI18N_EXPORT RelativeDateFormatter : public QObject
 {
