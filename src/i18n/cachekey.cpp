@@ -64,9 +64,11 @@ icu::Locale CacheKey::resolvedLocale(const icu::Locale &locale)
 
 void CacheKey::appendLocale(std::string &key, const icu::Locale &locale)
 {
-    const icu::Locale resolved = resolvedLocale(locale);
-    const char *name = resolved.getName();
-    appendName(key, name ? name : "");
+    // Most locales have data of their own: their name is the key, without a copy of the locale.
+    if (resolvesThroughDefault(locale))
+        appendName(key, resolvedLocale(locale).getName());
+    else
+        appendName(key, locale.getName());
 }
 
 } // namespace i18n

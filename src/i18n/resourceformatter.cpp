@@ -42,11 +42,11 @@ namespace {
 class NowAccessor : public ResourceAccessor
 {
 public:
-    explicit NowAccessor(const QLocale &locale)
+    NowAccessor(const char *caller, const QLocale &locale)
         : ResourceAccessor(nullptr)
     {
         const QStringList keys{QStringLiteral("fields"), QStringLiteral("second"), QStringLiteral("relative")};
-        walkFallbackChain("vemo::utility::i18n::ResourceFormatter::nowPhrase(const QLocale&)", locale, keys,
+        walkFallbackChain(caller, locale, keys,
                           [this](std::unique_ptr<icu::ResourceBundle> &table) {
                               icu::ErrorCode status;
                               const icu::UnicodeString text = table->getStringEx("0", status);
@@ -68,7 +68,7 @@ private:
 
 QString ResourceFormatter::nowPhrase(const QLocale &locale)
 {
-    return NowAccessor(locale).format(0);
+    return NowAccessor(Q_FUNC_INFO, locale).format(0);
 }
 
 QString ResourceFormatter::format(int value) const

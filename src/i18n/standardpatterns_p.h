@@ -12,8 +12,9 @@ namespace i18n {
 // tested on its own.
 namespace StandardPatterns {
 
-// ICU's pattern syntax to Qt's ("EEEE, MMMM d, y" -> "dddd, MMMM d, yyyy"). Quoted text is copied
-// as it stands. A null QString means the pattern holds a field Qt's syntax cannot express (an era,
+// ICU's pattern syntax to Qt's ("EEEE, MMMM d, y" -> "dddd, MMMM d, yyyy"), letter by letter as
+// the library's table of pattern letters gives it; every zone field becomes Qt's zone "t". Quoted
+// text is copied as it stands. A null QString means the pattern holds a field Qt's syntax cannot express (an era,
 // a week, a quarter, a day of the year, a 0-based hour, a numeric weekday or a day period such as
 // "in the afternoon"), so the caller must use another pattern.
 QString toQtPattern(const QString &icuPattern);

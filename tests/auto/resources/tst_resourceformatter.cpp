@@ -1,4 +1,6 @@
 #include "resourceformatter_p.h"
+#include "icureference.h"
+#include "localefixture.h"
 #include "testmain.h"
 #include "unicodestring_p.h"
 
@@ -74,6 +76,8 @@ private Q_SLOTS:
     void namedDayOutOfRange();
     void invalidElementType();
     void oneDirectionMissing();
+    void nowPhrase_data();
+    void nowPhrase();
 };
 
 void TestResourceFormatter::metaObject()
@@ -197,6 +201,27 @@ void TestResourceFormatter::oneDirectionMissing()
 {
     QSKIP("ICU's root locale holds the past and future tables of every element, so no locale chain "
           "lacks one direction; the formatter's two-table rule cannot be reached with ICU's data");
+}
+
+// The word for now comes along the fall-back chain, as ICU's relative formatter finds it; a
+// locale without data of its own takes the default locale's.
+void TestResourceFormatter::nowPhrase_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("icuDefault");
+
+    for (const char *locale : {"en_US", "de_CH", "fr_CA", "zh_HK", "sr_Latn_BA", "pt_AO", "ja_JP", "ar_EG"})
+        QTest::addRow("%s", locale) << QString::fromLatin1(locale) << QStringLiteral("en_US");
+    QTest::newRow("la, default de_DE") << QStringLiteral("la") << QStringLiteral("de_DE");
+}
+
+void TestResourceFormatter::nowPhrase()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, icuDefault);
+
+    vemo::test::ScopedLocale scoped(icuDefault);
+    QCOMPARE(ResourceFormatter::nowPhrase(QLocale(locale)), vemo::test::IcuReference::nowWord(locale));
 }
 
 VEMO_TEST_MAIN(TestResourceFormatter)
