@@ -4,6 +4,7 @@
 #include "wallclocktimer.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QSocketNotifier>
 
 #include <cerrno>
@@ -18,12 +19,19 @@ namespace utility {
 namespace i18n {
 namespace qml {
 
+namespace {
+
+// The module's lines, beside the library's "vemo.i18n", so that "vemo.i18n*" rules reach both.
+Q_LOGGING_CATEGORY(lcVemoI18nQml, "vemo.i18n.qml")
+
+} // namespace
+
 WallClockTimer::WallClockTimer(QObject *parent)
     : QObject(parent)
     , m_fd(timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC))
 {
     if (m_fd < 0) {
-        qWarning() << Q_FUNC_INFO << "cannot create a timer on the system clock:" << std::strerror(errno);
+        qCWarning(lcVemoI18nQml) << Q_FUNC_INFO << "cannot create a timer on the system clock:" << std::strerror(errno);
         return;
     }
     m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
@@ -56,7 +64,7 @@ void WallClockTimer::start(qint64 deadline)
     if (spec.it_value.tv_sec <= 0 && spec.it_value.tv_nsec == 0)
         spec.it_value.tv_nsec = 1;
     if (timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) != 0)
-        qWarning() << Q_FUNC_INFO << "cannot arm the timer:" << std::strerror(errno);
+        qCWarning(lcVemoI18nQml) << Q_FUNC_INFO << "cannot arm the timer:" << std::strerror(errno);
 }
 
 void WallClockTimer::stop()
