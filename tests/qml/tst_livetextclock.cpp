@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
 // SPDX-License-Identifier: BSD-3-Clause
 
-// The shared timer of the live texts, on the real clock (which is what it is about): every date-
-// time is placed relative to the current time, and the waits are bounded.
+// The timer on the system clock and the live texts' shared clock built on it, on the real clock
+// (which is what they are about): every date-time is placed relative to the current time, and the
+// waits are bounded.
 
 #include "livetextclock.h"
 #include "relativedatetext.h"
@@ -27,7 +28,7 @@ std::unique_ptr<RelativeDateText> liveText(const QDateTime &dateTime)
     return text;
 }
 
-// The text the C++ formatter gives for dateTime with the anchor a little after `at`.
+// The text the C++ formatter gives for dateTime from the anchor.
 QString textAt(const QDateTime &anchor, const QDateTime &dateTime)
 {
     RelativeDateFormatter formatter;
@@ -42,10 +43,39 @@ class TestLiveTextClock : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void timerFiresAtTheDeadline();
+    void timerStops();
     void sleepsUntilTheFirstChange();
     void sleepsWithoutAChange();
     void changesByItselfOnce();
 };
+
+// Once, when the system clock reads the deadline; at once for a deadline that has passed.
+void TestLiveTextClock::timerFiresAtTheDeadline()
+{
+    WallClockTimer timer;
+    QSignalSpy fired(&timer, &WallClockTimer::timeout);
+    const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + 150;
+    timer.start(deadline);
+    QVERIFY(fired.wait(5000));
+    QVERIFY(QDateTime::currentMSecsSinceEpoch() >= deadline);
+    QTest::qWait(200);
+    QCOMPARE(fired.count(), 1);
+
+    timer.start(deadline - 60000);
+    QVERIFY(fired.wait(5000));
+    QCOMPARE(fired.count(), 2);
+}
+
+void TestLiveTextClock::timerStops()
+{
+    WallClockTimer timer;
+    QSignalSpy fired(&timer, &WallClockTimer::timeout);
+    timer.start(QDateTime::currentMSecsSinceEpoch() + 100);
+    timer.stop();
+    QTest::qWait(300);
+    QCOMPARE(fired.count(), 0);
+}
 
 // One deadline for all texts: the earliest moment any of them changes.
 void TestLiveTextClock::sleepsUntilTheFirstChange()
