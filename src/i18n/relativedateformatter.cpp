@@ -6,6 +6,8 @@
 
 #include <QtCore/QTimeZone>
 
+#include <memory>
+
 namespace vemo {
 namespace utility {
 namespace i18n {
@@ -82,9 +84,7 @@ QDateTime RelativeDateFormatter::nextChange(const QDateTime &dateTime) const
     // read alike (a named day without its phrase looks like the weekday row), and a jump need not
     // change it, so a formatter with the same settings checks each one while this one keeps its
     // anchor.
-    RelativeDateFormatter probe(d->type);
-    probe.setLocale(d->locale);
-    probe.setClockFormat(d->clockFormat);
+    std::unique_ptr<RelativeDateFormatter> probe;
     const QDateTime dateFields =
         measuredFields(RelativeDateFormatterPrivate::inTermsOf(d->anchorTime, dateTime));
     QDateTime anchor = d->anchorTime;
@@ -102,8 +102,13 @@ QDateTime RelativeDateFormatter::nextChange(const QDateTime &dateTime) const
         anchor = jump.isValid() && jump > anchor && jump < next && jump.msecsTo(next) <= nearBoundary
                      ? jump
                      : next;
-        probe.setAnchorTime(anchor);
-        if (probe.format(dateTime) != text)
+        if (!probe) {
+            probe = std::make_unique<RelativeDateFormatter>(d->type);
+            probe->setLocale(d->locale);
+            probe->setClockFormat(d->clockFormat);
+        }
+        probe->setAnchorTime(anchor);
+        if (probe->format(dateTime) != text)
             return anchor;
     }
 }
