@@ -11,6 +11,7 @@
 
 using namespace vemo::utility::i18n;
 using vemo::test::ScopedLocale;
+using vemo::test::ScopedTimeZone;
 
 Q_DECLARE_METATYPE(vemo::utility::i18n::RelativeDateFormat::Type)
 
@@ -57,6 +58,7 @@ void TestRelativeDateChange::againstSteppedAnchors_data()
     QTest::addColumn<QDateTime>("dateTime");
     QTest::addColumn<QDateTime>("from");
     QTest::addColumn<QDateTime>("to");
+    QTest::addColumn<QByteArray>("zone");
 
     struct Window
     {
@@ -64,6 +66,7 @@ void TestRelativeDateChange::againstSteppedAnchors_data()
         QDateTime dateTime;
         QDateTime from;
         QDateTime to;
+        const char *zone = "Europe/Berlin";
     };
     // The seconds of the date-time and of the first anchor differ, so the minute counts turn
     // between the steps, not on them.
@@ -91,16 +94,19 @@ void TestRelativeDateChange::againstSteppedAnchors_data()
          at(2027, 10, 31, 5, 0)},
         {"clocks go back, now", at(2027, 10, 31, 2, 10, 30), at(2027, 10, 31, 0, 0, 13),
          at(2027, 10, 31, 5, 0)},
+        // Lord Howe Island goes back half an hour, from 02:00 to 01:30, on 4 April 2027.
+        {"half an hour back", at(2027, 4, 4, 1, 40, 30), at(2027, 4, 3, 23, 0, 13),
+         at(2027, 4, 4, 4, 0), "Australia/Lord_Howe"},
     };
     const char *const locales[] = {"en_US", "de_DE", "ja_JP"};
     for (const char *locale : locales) {
         for (const Window &window : windows) {
             QTest::addRow("%s %s time-critical", locale, window.tag)
                 << QString::fromLatin1(locale) << RelativeDateFormat::TimeCritical
-                << window.dateTime << window.from << window.to;
+                << window.dateTime << window.from << window.to << QByteArray(window.zone);
             QTest::addRow("%s %s non-time-critical", locale, window.tag)
                 << QString::fromLatin1(locale) << RelativeDateFormat::NonTimeCritical
-                << window.dateTime << window.from << window.to;
+                << window.dateTime << window.from << window.to << QByteArray(window.zone);
         }
     }
 }
@@ -112,7 +118,13 @@ void TestRelativeDateChange::againstSteppedAnchors()
     QFETCH(QDateTime, dateTime);
     QFETCH(QDateTime, from);
     QFETCH(QDateTime, to);
+    QFETCH(QByteArray, zone);
 
+    // The window's date-times are local: their fields are read in the zone.
+    const ScopedTimeZone inZone(zone);
+    dateTime = QDateTime(dateTime.date(), dateTime.time(), dateTime.timeSpec());
+    from = QDateTime(from.date(), from.time());
+    to = QDateTime(to.date(), to.time());
     RelativeDateFormatter formatter(type);
     formatter.setLocale(QLocale(locale));
     RelativeDateFormatter check(type);
