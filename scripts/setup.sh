@@ -35,6 +35,12 @@ vemo_require_packages() {
 
 # What building the library, its tool and its tests needs; each script adds what only it needs.
 VEMO_BASE_PACKAGES=(cmake ninja-build g++ pkg-config binutils libicu-dev qtbase5-dev)
+# The QML module of both Qt flavours, its tests (qmltestrunner with QtTest and QtQuick) and the
+# viewers of the QML example (qmlscene for Qt 5, qml for Qt 6).
+VEMO_QML_PACKAGES=(qtdeclarative5-dev qtdeclarative5-dev-tools qml-module-qttest qml-module-qtquick2
+                   qml-module-qtquick-window2 qmlscene
+                   qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qttest qml6-module-qtquick
+                   qml6-module-qtquick-window qml-qt6)
 
 # vemo_configure <build dir> <cmake options...>: configures the directory with these options.
 # A directory configured before with the same options is left as it is (the build re-runs CMake

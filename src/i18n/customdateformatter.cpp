@@ -43,6 +43,16 @@ void CustomDateFormatter::setSkeleton(const QString &skeleton)
     d->updateFormatter();
 }
 
+void CustomDateFormatter::setLocale(const QLocale &locale)
+{
+    Q_D(CustomDateFormatter);
+    d->localeIsFixed = true;
+    if (d->locale == locale)
+        return;
+    d->locale = locale;
+    d->updateFormatter();
+}
+
 bool CustomDateFormatter::isValid() const
 {
     Q_D(const CustomDateFormatter);
@@ -61,10 +71,12 @@ QString CustomDateFormatter::format(const QDateTime &dateTime) const
         return QString();
     }
 
-    const QLocale current;
-    if (d->locale != current) {
-        d->locale = current;
-        d->updateFormatter();
+    if (!d->localeIsFixed) {
+        const QLocale current;
+        if (d->locale != current) {
+            d->locale = current;
+            d->updateFormatter();
+        }
     }
     // Through the owning pointer: following the clock runs the private object's (non-const) slot.
     d_ptr->followClockFormat();

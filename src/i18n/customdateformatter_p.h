@@ -51,8 +51,10 @@ public:
     bool skeletonHasTimeZone() const;
 
     QString skeleton;
-    // Qt's default locale as last seen; format() compares it with the current one.
+    // Qt's default locale as last seen, which format() compares with the current one, or the
+    // locale given to setLocale(), which it keeps.
     mutable QLocale locale;
+    bool localeIsFixed = false;
     // The clock's change count the formatter was built at; none while the skeleton has no hour
     // field, which makes the clock irrelevant.
     mutable std::optional<quint64> clockChanges;

@@ -40,6 +40,12 @@ public:
     // The text for a date-time, read in the anchor's terms (see inTermsOf()); in the detailed
     // table, less than a whole minute from the anchor is the locale's word for now.
     QString format(const QDateTime &dateTime) const;
+    // The date-time in the anchor's terms: the same instant in the anchor's time spec (and its
+    // offset or zone) where it is given in other terms, so that an instant reads the same however
+    // it is given; the date-time itself, its fields as they are, where it is given in the
+    // anchor's terms. An instant that the anchor's terms cannot hold (past the end of Qt's range)
+    // keeps its fields.
+    static QDateTime inTermsOf(const QDateTime &anchorTime, const QDateTime &dateTime);
     // Moves the anchor of every row; false, touching nothing, when it is unchanged.
     bool setAnchorTime(const QDateTime &anchorTime);
 

@@ -85,11 +85,10 @@ bool inSameTerms(const QDateTime &anchorTime, const QDateTime &dateTime)
     return true;
 }
 
-// The date-time in the anchor's terms: the same instant in the anchor's time spec (and its offset
-// or zone) where it is given in other terms, so that an instant reads the same however it is
-// given; the date-time itself, its fields as they are, where it is given in the anchor's terms.
-// An instant that the anchor's terms cannot hold (past the end of Qt's range) keeps its fields.
-QDateTime inTermsOf(const QDateTime &anchorTime, const QDateTime &dateTime)
+} // namespace
+
+QDateTime RelativeDateFormatterPrivate::inTermsOf(const QDateTime &anchorTime,
+                                                  const QDateTime &dateTime)
 {
     if (inSameTerms(anchorTime, dateTime))
         return dateTime;
@@ -108,6 +107,8 @@ QDateTime inTermsOf(const QDateTime &anchorTime, const QDateTime &dateTime)
     }
     return converted.isValid() ? converted : dateTime;
 }
+
+namespace {
 
 // Whether the whole minutes between the two, on the library's time base, are 0. Minutes are of
 // fixed length there, so this is the distance itself, which no count can overflow.

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void hourFollowsTwelveHourDeviceDefault();
     void scriptingUse();
     void followsDefaultLocale();
+    void keepsAGivenLocale();
     void wallClockFieldsWithoutZone_data();
     void wallClockFieldsWithoutZone();
     void zoneSkeletonWithoutDeviceZone();
@@ -194,6 +195,22 @@ void TestCustomDateFormatter::followsDefaultLocale()
         QCOMPARE(formatter.format(sample), QStringLiteral("20 juin"));
     }
     QCOMPARE(formatter.format(sample), QStringLiteral("June 20"));
+}
+
+// A locale given to the formatter stays, whatever Qt's default locale does.
+void TestCustomDateFormatter::keepsAGivenLocale()
+{
+    CustomDateFormatter formatter(QStringLiteral("MMMMd"));
+    formatter.setLocale(QLocale(QStringLiteral("de_DE")));
+    QCOMPARE(formatter.format(sample), skeletonText(QStringLiteral("de_DE"), QStringLiteral("MMMMd"), sample));
+    {
+        ScopedLocale french(QStringLiteral("fr_FR"));
+        QCOMPARE(formatter.format(sample), skeletonText(QStringLiteral("de_DE"), QStringLiteral("MMMMd"), sample));
+    }
+    formatter.setLocale(QLocale(QStringLiteral("ja_JP")));
+    QCOMPARE(formatter.format(sample), skeletonText(QStringLiteral("ja_JP"), QStringLiteral("MMMMd"), sample));
+    formatter.setSkeleton(QStringLiteral("yMMMd"));
+    QCOMPARE(formatter.format(sample), skeletonText(QStringLiteral("ja_JP"), QStringLiteral("yMMMd"), sample));
 }
 
 // Without a zone field the text shows the fields the QDateTime holds, whatever its time spec and

@@ -7,6 +7,7 @@
 #include <vemo/utility/i18n/global.h>
 
 #include <QtCore/QDateTime>
+#include <QtCore/QLocale>
 #include <QtCore/QObject>
 #include <QtCore/QScopedPointer>
 #include <QtCore/QString>
@@ -40,7 +41,8 @@ class CustomDateFormatterPrivate;
 
     The ICU formatter is built once and rebuilt only when the skeleton, Qt's default locale
     (QLocale::setDefault) or the device clock setting changes; the last two are noticed by the
-    next format().
+    next format(). After setLocale() the formatter keeps that locale and no longer follows the
+    default.
 
     An object belongs to one thread at a time: format() is const but may rebuild the cached
     formatter. It may be moved to another thread with moveToThread() and then formats there; none
@@ -68,6 +70,13 @@ public:
 
     //! The skeleton as it was given, without the adjustment to the device clock.
     QString skeleton() const;
+
+    /*!
+        Formats in this locale from now on instead of following Qt's default locale, and rebuilds
+        the formatter when it differs from the locale in use. An ordinary member, not a slot, so
+        the meta-object is unchanged.
+    */
+    void setLocale(const QLocale &locale);
 
     //! Whether a formatter could be built; a formatter that was valid stays valid, keeping its
     //! last pattern when a later rebuild fails.

@@ -117,6 +117,15 @@ public:
     //! invalid type, each with a line through Qt's message handler.
     Q_INVOKABLE QString format(const QDateTime &dateTime) const;
 
+    /*!
+        The earliest anchor time after the current anchor at which format(dateTime) would give
+        another text, in the anchor's time spec, or an invalid QDateTime when no later anchor
+        changes it (or dateTime is invalid). A view that keeps the current time as its anchor can
+        sleep until then: "5 minutes ago" changes when the sixth minute is full, "yesterday
+        9:30 PM" at midnight, "Jun 16" when the year ends, and "June 2026" never.
+    */
+    QDateTime nextChange(const QDateTime &dateTime) const;
+
 Q_SIGNALS:
     //! Emitted once after each effective change of the anchor, locale, clock format or type.
     void changed();
