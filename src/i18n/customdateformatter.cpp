@@ -62,6 +62,8 @@ QString CustomDateFormatter::format(const QDateTime &dateTime) const
         d->locale = current;
         d->updateFormatter();
     }
+    // Through the owning pointer: following the clock runs the private object's (non-const) slot.
+    d_ptr->followClockFormat();
 
     UDate instant;
     if (d->skeletonHasTimeZone()) {

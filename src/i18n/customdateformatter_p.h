@@ -9,17 +9,21 @@
 #include <QtCore/QScopedPointer>
 #include <QtCore/QString>
 
-
 #include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
+
+#include <optional>
 
 namespace vemo {
 namespace utility {
 namespace i18n {
 
-// The working part of CustomDateFormatter: the cached ICU formatter and the clock watcher. A
+// The working part of CustomDateFormatter: the cached ICU formatter and what it was built for. A
 // rebuild copies its formatter from the library's caches of patterns and formats.
-// A QObject only so that it can own the slot that rebuilds on a clock change.
+// A QObject only so that it can own the slot that rebuilds on a clock change. It makes no
+// connections and receives no events, so it belongs to no thread of its own: all its work runs in
+// calls on the public object, on whichever thread that object lives, with or without an event
+// loop. It notices a change of the device clock by the setting's change count, at the next format.
 //
 // Invariant: the object is valid exactly while `formatter` is set; a rebuild that fails leaves
 // the previous formatter in place.
@@ -33,8 +37,11 @@ public:
 
     // Rebuilds the formatter from the skeleton, the locale and the device clock setting.
     void updateFormatter() const;
-    // Keeps a ClockSetting while the skeleton has an hour field, and only then.
+    // Follows the device clock while the skeleton has an hour field, and only then: notes the
+    // clock's change count that the rebuild about to read the clock goes with.
     void installClockFormatIfNeeded(bool install) const;
+    // Rebuilds when the device clock changed since the formatter was built for it.
+    void followClockFormat();
     // The skeleton with its 'h' and 'H' letters turned into the device's hour.
     icu::UnicodeString icuSkeleton() const;
     bool skeletonHasHour() const;
@@ -43,7 +50,9 @@ public:
     QString skeleton;
     // Qt's default locale as last seen; format() compares it with the current one.
     mutable QLocale locale;
-    mutable QScopedPointer<ClockSetting> clockSetting;
+    // The clock's change count the formatter was built at; none while the skeleton has no hour
+    // field, which makes the clock irrelevant.
+    mutable std::optional<quint64> clockChanges;
     mutable QScopedPointer<icu::SimpleDateFormat> formatter;
 
     // The zone the formatter was last given, so that format() replaces it only when it changes:

@@ -71,18 +71,20 @@ void CustomDateFormatterPrivate::updateFormatter() const
 void CustomDateFormatterPrivate::installClockFormatIfNeeded(bool install) const
 {
     if (!install || !skeletonHasHour()) {
-        clockSetting.reset();
+        clockChanges.reset();
         return;
     }
-    if (clockSetting)
-        return;
+    clockChanges = ClockSetting::changeCount();
+}
 
-    clockSetting.reset(new ClockSetting(nullptr));
-    if (!connect(clockSetting.data(), &ClockSetting::changed, this,
-                 &CustomDateFormatterPrivate::onClockFormatChange)) {
-        qCritical() << Q_FUNC_INFO
-                    << "failed to connect to vemo::utility::i18n::ClockSetting::changed() signal";
-    }
+// One rebuild per change noticed, also where the rebuild fails before it notes the count itself.
+void CustomDateFormatterPrivate::followClockFormat()
+{
+    const quint64 changes = ClockSetting::changeCount();
+    if (!clockChanges || *clockChanges == changes)
+        return;
+    clockChanges = changes;
+    onClockFormatChange();
 }
 
 icu::UnicodeString CustomDateFormatterPrivate::icuSkeleton() const

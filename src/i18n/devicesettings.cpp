@@ -6,6 +6,8 @@
 #include <QtCore/QMutexLocker>
 #include <QtCore/QRecursiveMutex>
 
+#include <atomic>
+
 namespace vemo {
 namespace utility {
 namespace i18n {
@@ -20,10 +22,21 @@ QRecursiveMutex timeZoneMutex;
 
 // Each watcher is created by its first caller, whatever the thread, and destroyed when the
 // library is unloaded.
+//
+// The clock watcher also counts its changes. The count moves on the watcher's own thread as the
+// change is emitted, after the watcher holds the new value; a reader that sees the new count and
+// then reads the value therefore reads the new one. Its first connection, so it moves before any
+// ClockSetting re-emits the change.
+std::atomic<quint64> clockChanges{0};
+
 VoshManager &clockWatcher()
 {
     QMutexLocker locker(&clockMutex);
     static VoshManager watcher("/vosh/system/settings", "@settings", "hourFormat");
+    static const QMetaObject::Connection counting = QObject::connect(
+        &watcher, &VoshManager::changed, &watcher,
+        [] { clockChanges.fetch_add(1, std::memory_order_release); }, Qt::DirectConnection);
+    Q_UNUSED(counting);
     return watcher;
 }
 
@@ -35,15 +48,30 @@ VoshManager &timeZoneWatcher()
     return watcher;
 }
 
+// Re-emits the watcher's changed() as the receiver's own. A connection by name: Qt 5 loses the
+// slot object of a function-pointer connection when its receiver is destroyed on the receiver's
+// thread while the watcher's thread is queueing a change for it, so receivers made and destroyed
+// on other threads would leak one with every such overlap.
+void forwardChanges(VoshManager &watcher, QObject *receiver)
+{
+    QObject::connect(&watcher, SIGNAL(changed()), receiver, SIGNAL(changed()));
+}
+
 } // namespace
 
 ClockSetting::ClockSetting(QObject *parent)
     : QObject(parent)
 {
-    connect(&clockWatcher(), &VoshManager::changed, this, &ClockSetting::changed);
+    forwardChanges(clockWatcher(), this);
 }
 
 ClockSetting::~ClockSetting() = default;
+
+quint64 ClockSetting::changeCount()
+{
+    // Before the watcher exists the count is 0, and the first read of the setting creates it.
+    return clockChanges.load(std::memory_order_acquire);
+}
 
 ClockFormat::Type ClockSetting::systemClockFormat()
 {
@@ -66,7 +94,7 @@ ClockFormat::Type ClockSetting::systemClockFormat()
 TimeZoneSetting::TimeZoneSetting(QObject *parent)
     : QObject(parent)
 {
-    connect(&timeZoneWatcher(), &VoshManager::changed, this, &TimeZoneSetting::changed);
+    forwardChanges(timeZoneWatcher(), this);
 }
 
 TimeZoneSetting::~TimeZoneSetting() = default;

@@ -23,6 +23,9 @@ class RelativeDatePattern;
 // first row whose range accepts a date-time formats it. The table is fixed by the type for the
 // core's life. The ranges and patterns keep copies of the settings, which the core and the public
 // object keep equal to the master values.
+// The core and its rows are QObjects for their meta-objects and ownership only: they make no
+// connections and receive no events, so they belong to no thread of their own and work in the
+// calls of the public object, on whichever thread that object lives.
 class RelativeDateFormatterPrivate : public QObject
 {
     Q_OBJECT

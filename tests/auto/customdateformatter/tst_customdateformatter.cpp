@@ -47,8 +47,8 @@ private Q_SLOTS:
     void wallClockFieldsWithoutZone_data();
     void wallClockFieldsWithoutZone();
     void zoneSkeletonWithoutDeviceZone();
-    void clockSettingFollowsHourFields_data();
-    void clockSettingFollowsHourFields();
+    void clockFollowedWithHourFields_data();
+    void clockFollowedWithHourFields();
     void defaultConstructed();
     void invalidDateTime();
     void everyZoneLetter_data();
@@ -228,11 +228,11 @@ void TestCustomDateFormatter::zoneSkeletonWithoutDeviceZone()
     QVERIFY(formatter.format(berlinSummer).startsWith(QString::fromUtf8("12:30\u202FPM")));
 }
 
-// A ClockSetting exists exactly while the skeleton has an hour field (h, H, k or K).
-void TestCustomDateFormatter::clockSettingFollowsHourFields_data()
+// The device clock is followed exactly while the skeleton has an hour field (h, H, k or K).
+void TestCustomDateFormatter::clockFollowedWithHourFields_data()
 {
     QTest::addColumn<QString>("skeleton");
-    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("followed");
 
     QTest::newRow("hm") << "hm" << true;
     QTest::newRow("Hm") << "Hm" << true;
@@ -243,24 +243,22 @@ void TestCustomDateFormatter::clockSettingFollowsHourFields_data()
     QTest::newRow("null") << QString() << false;
 }
 
-void TestCustomDateFormatter::clockSettingFollowsHourFields()
+void TestCustomDateFormatter::clockFollowedWithHourFields()
 {
     QFETCH(QString, skeleton);
-    QFETCH(bool, installed);
+    QFETCH(bool, followed);
 
     CustomDateFormatterPrivate d(skeleton);
-    QCOMPARE(!d.clockSetting.isNull(), installed);
-
-    const ClockSetting *first = d.clockSetting.data();
+    QCOMPARE(d.clockChanges.has_value(), followed);
     d.updateFormatter();
-    QCOMPARE(d.clockSetting.data(), first);
+    QCOMPARE(d.clockChanges.has_value(), followed);
 
     d.skeleton = QStringLiteral("MMMd");
     d.updateFormatter();
-    QVERIFY(d.clockSetting.isNull());
+    QVERIFY(!d.clockChanges.has_value());
     d.skeleton = skeleton;
     d.updateFormatter();
-    QCOMPARE(!d.clockSetting.isNull(), installed);
+    QCOMPARE(d.clockChanges.has_value(), followed);
 }
 
 void TestCustomDateFormatter::defaultConstructed()

@@ -6,8 +6,14 @@
 
 #include <vemo/utility/i18n/CustomDateFormatter>
 
+#include <QtCore/QSemaphore>
+#include <QtCore/QThreadPool>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+
+#include <functional>
+#include <memory>
+#include <thread>
 
 using namespace vemo::utility::i18n;
 using vemo::test::ScopedLocale;
@@ -37,6 +43,8 @@ private Q_SLOTS:
     void hourFollowsDevice();
     void rebuiltOnClockChange_data();
     void rebuiltOnClockChange();
+    void followsClockWithoutEventLoop_data();
+    void followsClockWithoutEventLoop();
     void deviceZone_data();
     void deviceZone();
     void zoneChangeFollowed();
@@ -101,7 +109,7 @@ void TestCustomDateFormatterDevice::hourFollowsDevice()
     QCOMPARE(formatter.skeleton(), skeleton);
 
     CustomDateFormatterPrivate d(skeleton);
-    QCOMPARE(!d.clockSetting.isNull(), watchesClock);
+    QCOMPARE(d.clockChanges.has_value(), watchesClock);
 }
 
 void TestCustomDateFormatterDevice::rebuiltOnClockChange_data()
@@ -150,6 +158,63 @@ void TestCustomDateFormatterDevice::rebuiltOnClockChange()
     QVERIFY(vemo::test::clearDeviceSettings());
     QCOMPARE(twelve.format(sample), twelveHourText);
     QCOMPARE(twentyFour.format(sample), twelveHourText);
+}
+
+// Starts work on a thread of some kind and gives the function that waits for it to end.
+using Starter = std::function<std::function<void()>(const std::function<void()> &)>;
+Q_DECLARE_METATYPE(Starter)
+
+void TestCustomDateFormatterDevice::followsClockWithoutEventLoop_data()
+{
+    QTest::addColumn<Starter>("start");
+
+    // Threads that never deliver events: the formatter still follows the clock, at its next
+    // format after the library has taken in the change.
+    QTest::newRow("std::thread") << Starter([](const std::function<void()> &work) {
+        const auto thread = std::make_shared<std::thread>(work);
+        return std::function<void()>([thread] { thread->join(); });
+    });
+    QTest::newRow("thread pool") << Starter([](const std::function<void()> &work) {
+        const auto pool = std::make_shared<QThreadPool>();
+        pool->start(work);
+        return std::function<void()>([pool] { pool->waitForDone(); });
+    });
+}
+
+void TestCustomDateFormatterDevice::followsClockWithoutEventLoop()
+{
+    QFETCH(Starter, start);
+
+    QVERIFY(publishHourFormat("12"));
+    const QString twelveHourText = skeletonText(QStringLiteral("en_US"), QStringLiteral("hm"), sample);
+    const QString twentyFourHourText = skeletonText(QStringLiteral("en_US"), QStringLiteral("Hm"), sample);
+
+    // The thread formats once per device state, each time after this thread has changed the
+    // device and the library has taken the change in; the waits are bounded both ways.
+    QSemaphore formatted;
+    QSemaphore published;
+    QStringList texts;
+    bool lost = false;
+    const std::function<void()> finish = start([&] {
+        const CustomDateFormatter formatter(QStringLiteral("hm"));
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0 && !published.tryAcquire(1, settingsTimeout)) {
+                lost = true;
+                return;
+            }
+            texts.append(formatter.format(sample));
+            formatted.release();
+        }
+    });
+    const bool first = formatted.tryAcquire(1, settingsTimeout);
+    const bool second = first && publishHourFormat("24")
+                        && (published.release(), formatted.tryAcquire(1, settingsTimeout));
+    const bool third = second && publishHourFormat("12")
+                       && (published.release(), formatted.tryAcquire(1, settingsTimeout));
+    finish();
+
+    QVERIFY(first && second && third && !lost);
+    QCOMPARE(texts, QStringList({twelveHourText, twentyFourHourText, twelveHourText}));
 }
 
 void TestCustomDateFormatterDevice::deviceZone_data()

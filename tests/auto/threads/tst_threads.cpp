@@ -1,18 +1,22 @@
+#include "clocksetting_p.h"
 #include "devicesettingsfixture.h"
 #include "testmain.h"
+#include "timezonesetting_p.h"
 
 #include <vemo/utility/i18n/CustomDateFormatter>
 #include <vemo/utility/i18n/RelativeDateFormatter>
 
 #include <QtCore/QAtomicInt>
-#include <QtCore/QElapsedTimer>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtTest/QtTest>
 
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
-
-#include <vosh.h>
 
 using namespace vemo::utility::i18n;
 using vemo::test::DeviceSettingsRoot;
@@ -38,16 +42,60 @@ const char *const locales[] = {"en_US", "de_DE", "ja_JP", "ar_EG", "fr_FR"};
 // reads the device zone on every call.
 const char *const skeletons[] = {"yMMMd", "Hm", "hm", "jm", "yMMMMEEEEdHms", "Hmz"};
 
-// The texts of one worker's formatters, in a fixed order. The custom formatters use Qt's default
-// locale, which only the main thread sets; the relative ones take their locales themselves.
-QStringList formatAll(const QList<QDateTime> &dateTimes)
+// The device states the tests go through, one setting changing at each step, so that every step
+// changes a value: the clock 24 to 12 and back, the zone Berlin to Tokyo and back.
+struct DeviceState
+{
+    const char *hourFormat;
+    const char *zone;
+};
+const DeviceState states[] = {
+    {"24", "Europe/Berlin"},
+    {"12", "Europe/Berlin"},
+    {"12", "Asia/Tokyo"},
+    {"24", "Asia/Tokyo"},
+};
+constexpr int stateCount = int(std::size(states));
+
+// Publishes the settings that differ between two states; each helper waits until the library has
+// taken in the new value.
+bool changeDevice(const DeviceState &from, const DeviceState &to)
+{
+    if (qstrcmp(from.hourFormat, to.hourFormat) != 0 && !vemo::test::publishHourFormat(to.hourFormat))
+        return false;
+    if (qstrcmp(from.zone, to.zone) != 0 && !vemo::test::publishTimeZone(to.zone))
+        return false;
+    return true;
+}
+
+// The custom formatters of one skeleton table, kept from round to round so that they must follow
+// the device themselves.
+std::vector<std::unique_ptr<CustomDateFormatter>> keptFormatters()
+{
+    std::vector<std::unique_ptr<CustomDateFormatter>> formatters;
+    for (const char *skeleton : skeletons)
+        formatters.emplace_back(new CustomDateFormatter(QString::fromLatin1(skeleton)));
+    return formatters;
+}
+
+// The texts of a set of custom formatters for every probe. They use Qt's default locale, which
+// only the main thread sets.
+QStringList customTexts(const std::vector<std::unique_ptr<CustomDateFormatter>> &formatters,
+                        const QList<QDateTime> &dateTimes)
 {
     QStringList texts;
-    for (const char *skeleton : skeletons) {
-        const CustomDateFormatter custom(QString::fromLatin1(skeleton));
+    for (const auto &formatter : formatters) {
         for (const QDateTime &dateTime : dateTimes)
-            texts.append(custom.format(dateTime));
+            texts.append(formatter->format(dateTime));
     }
+    return texts;
+}
+
+// Texts of formatters made for the call, so that building reads the settings too. A relative
+// formatter reads the clock when it builds its patterns, so only a new one shows a new clock.
+QStringList freshTexts(const QList<QDateTime> &dateTimes)
+{
+    QStringList texts = customTexts(keptFormatters(), dateTimes);
     for (const char *name : locales) {
         for (const RelativeDateFormat::Type type :
              {RelativeDateFormat::TimeCritical, RelativeDateFormat::NonTimeCritical}) {
@@ -61,49 +109,203 @@ QStringList formatAll(const QList<QDateTime> &dateTimes)
     return texts;
 }
 
-// Formats over and over with formatters of its own, built anew in every round so that building
-// reads the settings too, and counts the rounds whose texts differ from the reference. Between
-// rounds it delivers the queued clock notifications, which rebuild its custom formatters.
-class Worker : public QThread
+// The steps the main thread takes through the device states, as workers on other threads see
+// them. Before a step changes the device the phase is `changing`; once the library has taken in
+// the change it is the step's number. A round of texts that began and ended in one numbered
+// phase was formatted entirely while the device held that step's state, so it must equal the
+// reference texts of that state.
+class Phases
 {
 public:
-    Worker(const QStringList &reference, const QList<QDateTime> &dateTimes, qint64 milliseconds)
-        : reference(reference)
-        , dateTimes(dateTimes)
-        , milliseconds(milliseconds)
+    static constexpr int changing = -1;
+    static constexpr int stepCount = 2 * stateCount + 1;
+
+    static int stateOf(int step) { return step % stateCount; }
+    // How many of the steps up to this one change the clock.
+    static int clockChangesUpTo(int step)
+    {
+        int changes = 0;
+        for (int i = 1; i <= step; ++i)
+            changes += qstrcmp(states[stateOf(i - 1)].hourFormat, states[stateOf(i)].hourFormat) != 0;
+        return changes;
+    }
+
+    int current() const { return phase.loadAcquire(); }
+    void begin() { phase.storeRelease(changing); }
+    void settle(int step) { phase.storeRelease(step); }
+
+private:
+    QAtomicInt phase{0};
+};
+
+// Formats round after round on one thread and checks every round that fell in one phase.
+class Rounds
+{
+public:
+    Rounds(const Phases &phases, const QVector<QStringList> &references)
+        : phases(phases)
+        , references(references)
     {
     }
 
-    QAtomicInt rounds;
-    QAtomicInt mismatches;
+    void run(const std::function<QStringList()> &texts)
+    {
+        const int before = phases.current();
+        const QStringList result = texts();
+        const int after = phases.current();
+        if (before != after || before == Phases::changing)
+            return;
+        const QStringList &reference = references.at(Phases::stateOf(before));
+        if (result != reference) {
+            QMutexLocker locker(&mutex);
+            for (int i = 0; i < result.size() && i < reference.size() && firstMismatch.isEmpty(); ++i) {
+                if (result.at(i) != reference.at(i)) {
+                    firstMismatch = QStringLiteral("step %1: %2 instead of %3")
+                                        .arg(before)
+                                        .arg(result.at(i), reference.at(i));
+                }
+            }
+            if (firstMismatch.isEmpty())
+                firstMismatch = QStringLiteral("step %1: %2 texts instead of %3")
+                                    .arg(before)
+                                    .arg(result.size())
+                                    .arg(reference.size());
+        }
+        checkedStep.storeRelease(before);
+        checkedRounds.fetchAndAddRelaxed(1);
+    }
+
+    QString mismatch() const
+    {
+        QMutexLocker locker(&mutex);
+        return firstMismatch;
+    }
+
+    QAtomicInt checkedStep{Phases::changing};
+    QAtomicInt checkedRounds;
+
+private:
+    const Phases &phases;
+    const QVector<QStringList> references;
+    mutable QMutex mutex;
     QString firstMismatch;
+};
+
+// A worker of the stress test: custom formatters kept for the thread's life, new formatters in
+// every round, and a ClockSetting and a TimeZoneSetting made and destroyed in every round while
+// the device changes. Where the thread runs an event loop it also keeps a ClockSetting, whose
+// changed() must arrive there.
+class Worker
+{
+public:
+    Worker(const Phases &phases, const QVector<QStringList> &references, bool eventLoop)
+        : rounds(phases, references)
+        , eventLoop(eventLoop)
+    {
+    }
+
+    void run(const QList<QDateTime> &dateTimes)
+    {
+        const auto kept = keptFormatters();
+        std::unique_ptr<ClockSetting> clock;
+        if (eventLoop) {
+            clock.reset(new ClockSetting);
+            QObject::connect(clock.get(), &ClockSetting::changed,
+                             [this] { clockSignals.fetchAndAddRelaxed(1); });
+        }
+        while (!stop.loadAcquire()) {
+            rounds.run([&] {
+                const ClockSetting clockSetting;
+                const TimeZoneSetting zoneSetting;
+                return customTexts(kept, dateTimes) + freshTexts(dateTimes);
+            });
+            if (eventLoop)
+                QCoreApplication::processEvents();
+        }
+    }
+
+    Rounds rounds;
+    const bool eventLoop;
+    QAtomicInt clockSignals;
+    QAtomicInt stop;
+};
+
+class WorkerThread : public QThread
+{
+public:
+    WorkerThread(Worker &worker, const QList<QDateTime> &dateTimes)
+        : worker(worker)
+        , dateTimes(dateTimes)
+    {
+    }
+
+protected:
+    void run() override { worker.run(dateTimes); }
+
+private:
+    Worker &worker;
+    const QList<QDateTime> dateTimes;
+};
+
+// The formatters that the moved-object test hands to another thread.
+struct MovedFormatters
+{
+    MovedFormatters()
+    {
+        relative.setAnchorTime(anchor);
+        relative.setLocale(QLocale(QStringLiteral("de_DE")));
+        relative.setClockFormat(ClockFormat::TwentyFourHour);
+    }
+
+    QList<QObject *> objects() { return {&hour, &zone, &relative}; }
+
+    QStringList texts(const QList<QDateTime> &dateTimes) const
+    {
+        QStringList result;
+        for (const QDateTime &dateTime : dateTimes)
+            result << hour.format(dateTime) << zone.format(dateTime) << relative.format(dateTime);
+        return result;
+    }
+
+    CustomDateFormatter hour{QStringLiteral("Hm")};
+    CustomDateFormatter zone{QStringLiteral("yMMMdHmz")};
+    RelativeDateFormatter relative;
+};
+
+// The thread that the moved formatters live on while it runs: it formats with them, delivers its
+// events between rounds, and hands them back to the thread that started it before it ends.
+class MovedFormattersThread : public QThread
+{
+public:
+    MovedFormattersThread(MovedFormatters &formatters, Rounds &rounds, const QList<QDateTime> &dateTimes)
+        : formatters(formatters)
+        , rounds(rounds)
+        , dateTimes(dateTimes)
+        , starter(QThread::currentThread())
+    {
+    }
+
+    QAtomicInt stop;
+    // Set last: the formatters are back on the starting thread.
+    QAtomicInt home;
 
 protected:
     void run() override
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < milliseconds) {
-            const QStringList texts = formatAll(dateTimes);
+        while (!stop.loadAcquire()) {
+            rounds.run([&] { return formatters.texts(dateTimes); });
             QCoreApplication::processEvents();
-            if (texts != reference) {
-                if (mismatches.fetchAndAddRelaxed(1) == 0) {
-                    for (int i = 0; i < texts.size() && i < reference.size(); ++i) {
-                        if (texts.at(i) != reference.at(i)) {
-                            firstMismatch = texts.at(i) + QStringLiteral(" instead of ") + reference.at(i);
-                            break;
-                        }
-                    }
-                }
-            }
-            rounds.fetchAndAddRelaxed(1);
         }
+        for (QObject *object : formatters.objects())
+            object->moveToThread(starter);
+        home.storeRelease(1);
     }
 
 private:
-    const QStringList reference;
+    MovedFormatters &formatters;
+    Rounds &rounds;
     const QList<QDateTime> dateTimes;
-    const qint64 milliseconds;
+    QThread *const starter;
 };
 
 } // namespace
@@ -117,8 +319,15 @@ private Q_SLOTS:
     void cleanup() { VEMO_VERIFY_NO_UNEXPECTED_MESSAGES(); }
 
     void concurrentFormattingWhileSettingsChange();
+    void movedFormattersFollowTheirThread();
 
 private:
+    // Each state's texts, formatted on this thread by fresh objects; the device is left in the
+    // first state.
+    QVector<QStringList> referenceTexts(const std::function<QStringList()> &texts);
+    // Takes the device through every step; after each one waits until settled() holds.
+    bool walkSteps(Phases &phases, const std::function<bool(int)> &settled);
+
     std::unique_ptr<DeviceSettingsRoot> settingsRoot;
 };
 
@@ -126,49 +335,121 @@ void TestThreads::initTestCase()
 {
     settingsRoot.reset(new DeviceSettingsRoot);
     QVERIFY(settingsRoot->isValid());
-    QVERIFY(vemo::test::publishHourFormat("24"));
-    QVERIFY(vemo::test::publishTimeZone("Europe/Berlin"));
+    QVERIFY(vemo::test::publishHourFormat(states[0].hourFormat));
+    QVERIFY(vemo::test::publishTimeZone(states[0].zone));
 }
 
-// Several threads format with formatters of their own while the main thread keeps rewriting the
-// settings object file, and every text equals the one formatted before on one thread. The file
-// alternates between an integer and a text of the same number, so the watcher sees a new value
-// (and notifies) on every change while the device's clock format stays 24-hour; the zone file is
-// rewritten with the same zone in another spelling.
+QVector<QStringList> TestThreads::referenceTexts(const std::function<QStringList()> &texts)
+{
+    QVector<QStringList> references;
+    for (int i = 0; i < stateCount; ++i) {
+        if (i > 0 && !changeDevice(states[i - 1], states[i]))
+            return {};
+        references.append(texts());
+    }
+    if (!changeDevice(states[stateCount - 1], states[0]))
+        return {};
+    return references;
+}
+
+bool TestThreads::walkSteps(Phases &phases, const std::function<bool(int)> &settled)
+{
+    for (int step = 1; step < Phases::stepCount; ++step) {
+        phases.begin();
+        if (!changeDevice(states[Phases::stateOf(step - 1)], states[Phases::stateOf(step)]))
+            return false;
+        phases.settle(step);
+        if (!QTest::qWaitFor([&] { return settled(step); }, 60000))
+            return false;
+    }
+    return true;
+}
+
+// Threads of every kind format while the main thread changes the device's clock and zone: a
+// QThread that delivers its events between rounds, a std::thread and a thread-pool task, which
+// never do. Every round that fell between two changes equals the texts formatted on this thread
+// for that state, by formatters kept across the changes and by new ones alike, and a ClockSetting
+// on a thread that delivers its events hears of every clock change.
 void TestThreads::concurrentFormattingWhileSettingsChange()
 {
     const QList<QDateTime> dateTimes = probes();
-    const QStringList reference = formatAll(dateTimes);
-    QVERIFY(!reference.contains(QString()));
+    const auto kept = keptFormatters();
+    const QVector<QStringList> references = referenceTexts([&] {
+        return customTexts(kept, dateTimes) + freshTexts(dateTimes);
+    });
+    QCOMPARE(references.size(), stateCount);
+    for (const QStringList &texts : references)
+        QVERIFY(!texts.contains(QString()));
+    QVERIFY(references.at(0) != references.at(1));
+    QVERIFY(references.at(1) != references.at(2));
 
-    const int threadCount = qBound(3, QThread::idealThreadCount() + 1, 6);
-    const qint64 milliseconds = 3000;
-    std::vector<std::unique_ptr<Worker>> workers;
-    for (int i = 0; i < threadCount; ++i)
-        workers.emplace_back(new Worker(reference, dateTimes, milliseconds));
-    for (const auto &worker : workers)
-        worker->start();
+    Phases phases;
+    Worker looping(phases, references, true);
+    Worker plain(phases, references, false);
+    Worker pooled(phases, references, false);
+    const std::vector<Worker *> workers = {&looping, &plain, &pooled};
 
-    int publications = 0;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        const bool text = publications % 2 == 0;
-        QVERIFY(vemo::test::publishClock(QByteArray("language = \"de_DE\"\nhourFormat = ")
-                                         + (text ? "\"24\"" : "24")));
-        QVERIFY(vosh::writeObject(vemo::test::timeZoneObjectPath,
-                                  QByteArray("@_CS_TIMEZONE\n_CS_TIMEZONE = ")
-                                      + (text ? "\"Europe/Berlin\"" : "Europe/Berlin")));
-        ++publications;
-    }
+    WorkerThread loopingThread(looping, dateTimes);
+    loopingThread.start();
+    std::thread plainThread([&] { plain.run(dateTimes); });
+    QThreadPool pool;
+    pool.start([&] { pooled.run(dateTimes); });
 
-    for (const auto &worker : workers)
-        QVERIFY(worker->wait(60000));
-    QVERIFY(publications > 1);
-    for (const auto &worker : workers) {
-        QVERIFY(worker->rounds.loadRelaxed() > 0);
-        QVERIFY2(worker->mismatches.loadRelaxed() == 0, qPrintable(worker->firstMismatch));
-    }
+    const bool walked = walkSteps(phases, [&](int step) {
+        for (const Worker *worker : workers) {
+            if (worker->rounds.checkedStep.loadAcquire() != step)
+                return false;
+        }
+        return looping.clockSignals.loadRelaxed() >= Phases::clockChangesUpTo(step);
+    });
+
+    for (Worker *worker : workers)
+        worker->stop.storeRelease(1);
+    const bool loopingEnded = loopingThread.wait(60000);
+    plainThread.join();
+    const bool poolEnded = pool.waitForDone(60000);
+    QVERIFY(loopingEnded);
+    QVERIFY(poolEnded);
+
+    for (const Worker *worker : workers)
+        QVERIFY2(worker->rounds.mismatch().isEmpty(), qPrintable(worker->rounds.mismatch()));
+    QVERIFY2(walked, "a worker did not format a whole round between two changes");
+}
+
+// Formatters made here and moved to a thread that delivers its events format there while the
+// device changes; every text is the one of the state that held throughout, and none of their work
+// runs on this thread any more. (The thread starts after the move, which ThreadSanitizer sees as
+// ordering the formatters' construction before their use there.)
+void TestThreads::movedFormattersFollowTheirThread()
+{
+    const QList<QDateTime> dateTimes = probes();
+    const QVector<QStringList> references = referenceTexts([&] {
+        const MovedFormatters fresh;
+        return fresh.texts(dateTimes);
+    });
+    QCOMPARE(references.size(), stateCount);
+    QVERIFY(references.at(0) != references.at(1));
+    QVERIFY(references.at(1) != references.at(2));
+
+    MovedFormatters moved;
+    QCOMPARE(moved.texts(dateTimes), references.at(0));
+    Phases phases;
+    Rounds rounds(phases, references);
+    MovedFormattersThread worker(moved, rounds, dateTimes);
+    for (QObject *object : moved.objects())
+        object->moveToThread(&worker);
+    worker.start();
+
+    const bool walked = walkSteps(phases, [&](int step) {
+        return rounds.checkedStep.loadAcquire() == step;
+    });
+
+    worker.stop.storeRelease(1);
+    QVERIFY(worker.wait(60000));
+    QVERIFY(worker.home.loadAcquire());
+    QVERIFY2(rounds.mismatch().isEmpty(), qPrintable(rounds.mismatch()));
+    QVERIFY2(walked, "the worker did not format a whole round between two changes");
+    QCOMPARE(moved.texts(dateTimes), references.at(0));
 }
 
 VEMO_TEST_MAIN(TestThreads)

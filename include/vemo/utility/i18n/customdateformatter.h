@@ -22,7 +22,12 @@ class CustomDateFormatterPrivate;
     Hour fields follow the device's 12/24-hour setting rather than the locale: "h" and "H" both
     become the device's hour, so "hm" and "Hm" give "9:30 PM" on a 12-hour device and "21:30" on a
     24-hour one. A skeleton that asks for the locale's own hour cycle uses "j" ("jm"). While the
-    skeleton has an hour field, the formatter follows changes of the device setting by itself.
+    skeleton has an hour field, the formatter follows changes of the device setting by itself: the
+    first format() after the library has taken in a change uses the new setting, on whatever
+    thread the object lives, whether or not that thread runs an event loop (a QThread, a
+    std::thread, a thread-pool task). The object posts nothing to its thread and needs no event
+    loop there. The library takes in device changes through the event loop of the
+    QCoreApplication's thread.
 
     A skeleton without a zone field shows the fields the QDateTime holds, as
     QDateTime::toString() does, whatever its time spec and the host's zone: a UTC date-time of
@@ -34,7 +39,8 @@ class CustomDateFormatterPrivate;
     (QLocale::setDefault, noticed by the next format()) or the device clock setting changes.
 
     An object belongs to one thread at a time: format() is const but may rebuild the cached
-    formatter. Separate objects are independent.
+    formatter. It may be moved to another thread with moveToThread() and then formats there; none
+    of its work stays behind on the thread it came from. Separate objects are independent.
 
     The skeleton is a property and format() is invokable, so QML and scripts can use the object.
 */

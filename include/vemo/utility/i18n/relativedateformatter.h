@@ -67,8 +67,10 @@ class RelativeDateFormatterPrivate;
     all time, as QDate's are, also before 1582 and before year 1. An invalid date-time gives a
     null QString.
 
-    An object belongs to one thread at a time; separate objects are independent. The slots, the
-    property type and format() are reachable through the meta-object system.
+    An object belongs to one thread at a time and may be moved to another with moveToThread();
+    none of its work stays behind on the thread it came from, and it needs no event loop. Separate
+    objects are independent. The slots, the property type and format() are reachable through the
+    meta-object system.
 */
 class VEMOUTILITYI18N_EXPORT RelativeDateFormatter : public QObject
 {
