@@ -1,6 +1,5 @@
 #include "relativedate_p.h"
 
-#include "measurecalendars_p.h"
 #include "prolepticgregorian_p.h"
 #include "wallclock_p.h"
 
@@ -78,11 +77,14 @@ std::unique_ptr<icu::TimeZone> cloneGmt(const char *caller)
     return zone;
 }
 
-// Takes over a calendar that createInstance returned and checks it; null when it is unusable.
-std::unique_ptr<icu::Calendar> checkedCalendar(const char *caller, icu::Calendar *created,
-                                               icu::ErrorCode &status)
+// A Gregorian calendar for all time in the GMT zone, for the measures that integer arithmetic
+// does not cover; null, with the lines that say why, when it cannot be made.
+std::unique_ptr<icu::Calendar> measureCalendar(const char *caller, icu::ErrorCode &status)
 {
-    std::unique_ptr<icu::Calendar> calendar(created);
+    const std::unique_ptr<icu::TimeZone> zone = cloneGmt(caller);
+    if (!zone)
+        return nullptr;
+    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(*zone, gregorianDefaultLocale(), status));
     if (status.isFailure()) {
         qWarning() << "Error in calling icu::Calendar::createInstance( icu::TimeZone *, UErrorCode & ):"
                    << status.errorName();
@@ -93,7 +95,9 @@ std::unique_ptr<icu::Calendar> checkedCalendar(const char *caller, icu::Calendar
         qWarning() << "icu::Calendar::createInstance( icu::TimeZone *, UErrorCode & ) returned a NULL "
                       "pointer without setting an error code!";
         qDebug() << caller << "failed to instantiate a calendar";
+        return nullptr;
     }
+    ProlepticGregorian::apply(*calendar);
     return calendar;
 }
 
@@ -110,47 +114,9 @@ bool setCalendarTime(const char *caller, icu::Calendar &calendar, const QDateTim
     return true;
 }
 
-// The thread's calendar of the slot, or else a new one in the GMT zone that is kept; null when
-// it cannot be made. The zone is cloned on first need and copied by the calendar.
-icu::Calendar *keptCalendar(const char *caller, MeasureCalendars &calendars, MeasureCalendars::Slot slot,
-                            std::unique_ptr<icu::TimeZone> &zone, icu::ErrorCode &status)
-{
-    if (icu::Calendar *kept = calendars.find(slot))
-        return kept;
-    if (!zone) {
-        zone = cloneGmt(caller);
-        if (!zone)
-            return nullptr;
-    }
-    std::unique_ptr<icu::Calendar> calendar = checkedCalendar(
-        caller, icu::Calendar::createInstance(*zone, gregorianDefaultLocale(), status), status);
-    if (!calendar)
-        return nullptr;
-    ProlepticGregorian::apply(*calendar);
-    return calendars.keep(slot, std::move(calendar));
-}
-
-// The slot's calendar set to the time base of dateTime. A calendar already set to that time is
-// left as it is, with the fields it has computed.
-icu::Calendar *calendarAt(const char *caller, MeasureCalendars &calendars, MeasureCalendars::Slot slot,
-                          std::unique_ptr<icu::TimeZone> &zone, const QDateTime &dateTime,
-                          icu::ErrorCode &status)
-{
-    icu::Calendar *calendar = keptCalendar(caller, calendars, slot, zone, status);
-    if (!calendar)
-        return nullptr;
-    const UDate date = wallClockDate(dateTime);
-    if (calendars.isSetTo(slot, date))
-        return calendar;
-    calendars.forgetDate(slot);
-    if (!setCalendarTime(caller, *calendar, dateTime, status))
-        return nullptr;
-    calendars.setTo(slot, date);
-    return calendar;
-}
-
-// The length of a unit that is always the same number of milliseconds in the GMT zone, where
-// ICU's add() moves the time by exactly that much per unit; 0 for the others.
+// The length of a unit that is always the same number of milliseconds on the library's time base
+// (GMT, no leap seconds), where ICU's add() moves the time by exactly that much per unit; 0 for
+// the others.
 qint64 fixedUnitLength(RelativeDateElement::Type type)
 {
     switch (type) {
@@ -159,7 +125,7 @@ qint64 fixedUnitLength(RelativeDateElement::Type type)
     case RelativeDateElement::Hours:
         return 60 * 60 * 1000;
     case RelativeDateElement::NamedDays:
-        return 24 * 60 * 60 * 1000;
+        return WallClock::msecsPerDay;
     case RelativeDateElement::Years:
         break;
     }
@@ -172,33 +138,93 @@ RelativeDateElement::Type largerElement(RelativeDateElement::Type type)
     return type == RelativeDateElement::Minutes ? RelativeDateElement::Hours : RelativeDateElement::NamedDays;
 }
 
-// difference() without a calendar, for fixed-length units (minutes and hours, and days without
-// the month remainder). Calendar::fieldDifference() searches for the largest count whose
-// addition does not pass the target, which for such units is the millisecond distance divided
-// by the unit, truncated toward zero. The shortcut is taken only well inside the range where
-// ICU's search works exactly: times within about 30,000 years of 1970, whose millisecond values
-// doubles hold exactly, and counts far below the 2^31 at which the search gives up.
-bool directDifference(UDate start, UDate target, RelativeDateElement::Type type, bool remainderOnly,
-                      int *count)
+// The range of wall-clock milliseconds, about 30,000 years either side of 1970, inside which
+// integer arithmetic on the fields gives exactly what ICU's calendar gives: ICU's calendar holds
+// these times exactly and is Gregorian throughout, as QDate is.
+constexpr qint64 exactLimit = 1000000000000000;
+
+} // namespace
+
+RelativeDistance::RelativeDistance(const QDateTime &anchorTime, const QDateTime &dateTime)
+    : anchorTime(anchorTime)
+    , dateTime(dateTime)
 {
-    constexpr double timeLimit = 1e15;
+    if (!anchorTime.isValid() || !dateTime.isValid())
+        return;
+    qint64 from = 0;
+    qint64 to = 0;
+    if (!WallClock::msecsOf(anchorTime, &from) || !WallClock::msecsOf(dateTime, &to))
+        return;
+    if (from <= -exactLimit || from >= exactLimit || to <= -exactLimit || to >= exactLimit)
+        return;
+    exact = true;
+    distance = to - from;
+    const QDate anchorDate = anchorTime.date();
+    const QDate date = dateTime.date();
+    const QTime anchorClock = anchorTime.time();
+    const QTime clock = dateTime.time();
+    minuteOffset = clock.minute() - anchorClock.minute();
+    hourOffset = clock.hour() - anchorClock.hour();
+    dayOffset = date.dayOfYear() - anchorDate.dayOfYear();
+    // The year counted across the eras, as ICU's extended year counts it: QDate has no year 0,
+    // and its year -1 (1 BC) is the year before AD 1.
+    const auto extendedYear = [](int year) { return year < 0 ? year + 1 : year; };
+    yearOffset = extendedYear(date.year()) - extendedYear(anchorDate.year());
+}
+
+int RelativeDistance::offset(RelativeDateElement::Type type) const
+{
+    if (exact) {
+        switch (type) {
+        case RelativeDateElement::Minutes:
+            return minuteOffset;
+        case RelativeDateElement::Hours:
+            return hourOffset;
+        case RelativeDateElement::NamedDays:
+            return dayOffset;
+        case RelativeDateElement::Years:
+            return yearOffset;
+        }
+    }
+    return RelativeDate::offset(anchorTime, dateTime, type);
+}
+
+// Calendar::fieldDifference() searches for the largest count whose addition does not pass the
+// target, which for a unit of fixed length is the distance divided by the unit, truncated toward
+// zero; with the remainder only, the distance below one larger unit. Counts far below the 2^31 at
+// which ICU's search gives up.
+bool RelativeDistance::exactDifference(RelativeDateElement::Type type, bool remainderOnly, int *count) const
+{
     constexpr qint64 countLimit = qint64(1) << 30;
     const qint64 unit = fixedUnitLength(type);
-    if (unit == 0 || (remainderOnly && type == RelativeDateElement::NamedDays))
+    if (!exact || unit == 0 || (remainderOnly && type == RelativeDateElement::NamedDays))
         return false;
-    if (!(start > -timeLimit && start < timeLimit && target > -timeLimit && target < timeLimit))
-        return false;
-    qint64 distance = qint64(target) - qint64(start);
-    if (remainderOnly)
-        distance %= fixedUnitLength(largerElement(type));
-    const qint64 units = distance / unit;
+    const qint64 span = remainderOnly ? distance % fixedUnitLength(largerElement(type)) : distance;
+    const qint64 units = span / unit;
     if (units >= countLimit || units <= -countLimit)
         return false;
     *count = int(units);
     return true;
 }
 
-} // namespace
+int RelativeDistance::difference(RelativeDateElement::Type type, bool remainderOnly) const
+{
+    int count = 0;
+    if (exactDifference(type, remainderOnly, &count))
+        return count;
+    return RelativeDate::difference(anchorTime, dateTime, type, remainderOnly);
+}
+
+bool RelativeDistance::withinAMinute() const
+{
+    if (exact)
+        return distance > -60000 && distance < 60000;
+    // An invalid anchor measures every distance as 0, as the rows' measures do, with their warning.
+    if (!anchorTime.isValid())
+        return difference(RelativeDateElement::Minutes, false) == 0;
+    const UDate span = wallClockDate(dateTime) - wallClockDate(anchorTime);
+    return span > -60000.0 && span < 60000.0;
+}
 
 QString RelativeDate::elementName(RelativeDateElement::Type type)
 {
@@ -313,18 +339,6 @@ int RelativeDate::offset(const QDateTime &anchorTime, const QDateTime &dateTime,
         return 0;
     }
 
-    icu::ErrorCode status;
-    std::unique_ptr<icu::TimeZone> zone;
-    MeasureCalendars &calendars = MeasureCalendars::forThisThread();
-    icu::Calendar *const calendarA =
-        calendarAt(Q_FUNC_INFO, calendars, MeasureCalendars::Anchor, zone, anchorTime, status);
-    if (!calendarA)
-        return 0;
-    icu::Calendar *const calendarB =
-        calendarAt(Q_FUNC_INFO, calendars, MeasureCalendars::Other, zone, dateTime, status);
-    if (!calendarB)
-        return 0;
-
     UCalendarDateFields field;
     switch (type) {
     case RelativeDateElement::Minutes:
@@ -345,7 +359,18 @@ int RelativeDate::offset(const QDateTime &anchorTime, const QDateTime &dateTime,
         return 0;
     }
 
-    return calendarB->get(field, status) - calendarA->get(field, status);
+    const RelativeDistance distance(anchorTime, dateTime);
+    if (distance.isExact())
+        return distance.offset(type);
+
+    icu::ErrorCode status;
+    const std::unique_ptr<icu::Calendar> calendar = measureCalendar(Q_FUNC_INFO, status);
+    if (!calendar || !setCalendarTime(Q_FUNC_INFO, *calendar, anchorTime, status))
+        return 0;
+    const int anchorField = calendar->get(field, status);
+    if (!setCalendarTime(Q_FUNC_INFO, *calendar, dateTime, status))
+        return 0;
+    return calendar->get(field, status) - anchorField;
 }
 
 int RelativeDate::difference(const QDateTime &anchorTime, const QDateTime &dateTime,
@@ -355,20 +380,6 @@ int RelativeDate::difference(const QDateTime &anchorTime, const QDateTime &dateT
         qWarning() << Q_FUNC_INFO << "called with invalid date-time";
         return 0;
     }
-
-    icu::ErrorCode status;
-    std::unique_ptr<icu::TimeZone> zone;
-    // The counting calendar moves, so it is set to the anchor on every call that counts on it.
-    icu::Calendar *const calendar = keptCalendar(Q_FUNC_INFO, MeasureCalendars::forThisThread(),
-                                                 MeasureCalendars::Counter, zone, status);
-    if (!calendar)
-        return 0;
-    const UDate when = wallClockDate(dateTime);
-    int directCount = 0;
-    const bool direct =
-        directDifference(wallClockDate(anchorTime), when, type, remainderOnly, &directCount);
-    if (!direct && !setCalendarTime(Q_FUNC_INFO, *calendar, anchorTime, status))
-        return 0;
 
     UCalendarDateFields unit;
     UCalendarDateFields larger;
@@ -394,9 +405,15 @@ int RelativeDate::difference(const QDateTime &anchorTime, const QDateTime &dateT
         return 0;
     }
 
-    if (direct)
-        return directCount;
+    int count = 0;
+    if (RelativeDistance(anchorTime, dateTime).exactDifference(type, remainderOnly, &count))
+        return count;
 
+    icu::ErrorCode status;
+    const std::unique_ptr<icu::Calendar> calendar = measureCalendar(Q_FUNC_INFO, status);
+    if (!calendar || !setCalendarTime(Q_FUNC_INFO, *calendar, anchorTime, status))
+        return 0;
+    const UDate when = wallClockDate(dateTime);
     // fieldDifference moves the calendar on by the whole units it counted, so what the second
     // call counts is only the part below one larger unit. Eras do not move the calendar at all:
     // ICU searches for a count until it gives up with an error, and leaves the calendar where it

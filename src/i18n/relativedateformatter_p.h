@@ -21,8 +21,9 @@ class RelativeDatePattern;
 // The rows of a RelativeDateFormatter and the master copies of its settings. Row i pairs a range,
 // which decides whether a date-time belongs to the row, with the pattern that gives its text; the
 // first row whose range accepts a date-time formats it. The table is fixed by the type for the
-// core's life. The ranges and patterns keep copies of the settings, which the core and the public
-// object keep equal to the master values.
+// core's life: each row is one line of a table in the implementation. The patterns keep copies of
+// the locale and the clock format, which the core and the public object keep equal to the master
+// values; the ranges need none, as they judge a distance measured once per date-time.
 // The core and its rows are QObjects for their meta-objects and ownership only: they make no
 // connections and receive no events, so they belong to no thread of their own and work in the
 // calls of the public object, on whichever thread that object lives.
@@ -37,7 +38,7 @@ public:
     // The text for a date-time, read in the anchor's terms (see inTermsOf()); in the detailed
     // table, less than a whole minute from the anchor is the locale's word for now.
     QString format(const QDateTime &dateTime) const;
-    // Moves the anchor of every row; false, touching nothing, when it is unchanged.
+    // Moves the anchor; false, touching nothing, when it is unchanged.
     bool setAnchorTime(const QDateTime &anchorTime);
 
     RelativeDateFormatter *owner;

@@ -34,13 +34,12 @@ bool consistsOfElementLetters(const QString &skeleton, const QList<RelativeDateE
 } // namespace
 
 RelativeDatePattern::RelativeDatePattern(const QLocale &locale, ClockFormat::Type clockFormat,
-                                         const QDateTime &anchorTime, const QString &skeleton,
+                                         const QString &skeleton,
                                          const QList<RelativeDateElement::Type> &elements,
                                          QObject *parent)
     : QObject(parent)
     , locale(locale)
     , clockFormat(clockFormat)
-    , anchorTime(anchorTime)
     , elements(elements)
     , skeleton(skeleton)
     , phraseOnly(consistsOfElementLetters(skeleton, elements))
@@ -61,13 +60,13 @@ void RelativeDatePattern::updatePattern()
     dateFormat.reset();
 }
 
-int RelativeDatePattern::measure(const QDateTime &dateTime, RelativeDateElement::Type element) const
+int RelativeDatePattern::measure(const RelativeDistance &distance, RelativeDateElement::Type element)
 {
     // The row was chosen on the whole distance; the phrase shows what remains below the next
     // larger unit (3 hours of 27), except for named days, which compare calendar days.
     if (RelativeDate::offsetIsAbsolute(element))
-        return RelativeDate::offset(anchorTime, dateTime, element);
-    return RelativeDate::difference(anchorTime, dateTime, element, true);
+        return distance.offset(element);
+    return distance.difference(element, true);
 }
 
 bool RelativeDatePattern::phrase(int index, int value, QString *text) const
@@ -124,14 +123,14 @@ QString RelativeDatePattern::formatted(const QString &text, const QDateTime &dat
     return DatePattern::formatFromPattern(text, dateTime, locale);
 }
 
-QString RelativeDatePattern::format(const QDateTime &dateTime) const
+QString RelativeDatePattern::format(const QDateTime &dateTime, const RelativeDistance &distance) const
 {
     QString text = pattern;
     QStringList phrases;
     bool everyPhraseFound = true;
     for (int i = 0; i < elements.size(); ++i) {
         const RelativeDateElement::Type element = elements.at(i);
-        const int value = measure(dateTime, element);
+        const int value = measure(distance, element);
         QString found;
         if (!phrase(i, value, &found)) {
             everyPhraseFound = false;
@@ -149,11 +148,6 @@ QString RelativeDatePattern::format(const QDateTime &dateTime) const
     if (phraseOnly && everyPhraseFound && dateTime.isValid())
         return phrases.join(QLatin1Char(' '));
     return formatted(text, dateTime);
-}
-
-void RelativeDatePattern::setAnchorTime(const QDateTime &anchorTime)
-{
-    this->anchorTime = anchorTime;
 }
 
 void RelativeDatePattern::setLocale(const QLocale &locale)

@@ -38,21 +38,20 @@ class RelativeDatePattern : public QObject
     Q_OBJECT
 
 public:
-    RelativeDatePattern(const QLocale &locale, ClockFormat::Type clockFormat,
-                        const QDateTime &anchorTime, const QString &skeleton,
+    RelativeDatePattern(const QLocale &locale, ClockFormat::Type clockFormat, const QString &skeleton,
                         const QList<RelativeDateElement::Type> &elements, QObject *parent);
     ~RelativeDatePattern() override;
 
-    QString format(const QDateTime &dateTime) const;
+    // The text of the date-time, whose distance from the anchor the phrases show.
+    QString format(const QDateTime &dateTime, const RelativeDistance &distance) const;
 
-    void setAnchorTime(const QDateTime &anchorTime);
     void setLocale(const QLocale &locale);
     void setClockFormat(ClockFormat::Type clockFormat);
 
 private:
     void updatePattern();
     // The element's signed distance from the anchor, as the phrase counts it.
-    int measure(const QDateTime &dateTime, RelativeDateElement::Type element) const;
+    static int measure(const RelativeDistance &distance, RelativeDateElement::Type element);
     // The phrase of the element at `index` for value, as a ResourceFormatter gives it; false
     // where that formatter is not valid.
     bool phrase(int index, int value, QString *text) const;
@@ -63,7 +62,6 @@ private:
 
     QLocale locale;
     ClockFormat::Type clockFormat;
-    QDateTime anchorTime;
     QList<RelativeDateElement::Type> elements;
     QString skeleton;
     QString pattern;

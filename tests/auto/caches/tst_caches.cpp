@@ -93,6 +93,21 @@ int icuDifference(const QDateTime &from, const QDateTime &to, UCalendarDateField
     return calendar.fieldDifference(wallClock(to), unit, status);
 }
 
+// ICU's own difference of a field, on a calendar made for this call.
+int icuOffset(const QDateTime &from, const QDateTime &to, UCalendarDateFields field)
+{
+    icu::ErrorCode status;
+    icu::GregorianCalendar calendar(*icu::TimeZone::getGMT(), status);
+    calendar.setGregorianChange(U_DATE_MIN, status);
+    const auto fieldAt = [&](const QDateTime &dateTime) {
+        calendar.setTime(static_cast<UDate>(QDateTime(dateTime.date(), dateTime.time(), Qt::UTC).toMSecsSinceEpoch()),
+                         status);
+        return calendar.get(field, status);
+    };
+    const int start = fieldAt(from);
+    return fieldAt(to) - start;
+}
+
 QString icuPercentage(const char *locale, double value, int maxDigits, int minDigits)
 {
     icu::ErrorCode status;
@@ -126,6 +141,8 @@ private Q_SLOTS:
     void customTextsFollowTheDefaultLocale();
     void directDifferenceMatchesIcu_data();
     void directDifferenceMatchesIcu();
+    void directOffsetMatchesIcu_data();
+    void directOffsetMatchesIcu();
     void phrasesKeptOnlyWhenValidAndQuiet();
     void phrasesFollowIcuDefaultLocale();
     void percentagesMatchAFreshFormat_data();
@@ -283,6 +300,8 @@ void TestCaches::directDifferenceMatchesIcu_data()
         {"year 31000", QDateTime(QDate(31000, 1, 1), QTime(0, 0))},
         {"year 33700", QDateTime(QDate(33700, 1, 1), QTime(0, 0))},
         {"year -28000", QDateTime(QDate(-28000, 1, 1), QTime(0, 0))},
+        {"just inside the exact range", QDateTime::fromMSecsSinceEpoch(qint64(1000000000000000) - 1, Qt::UTC)},
+        {"just outside the exact range", QDateTime::fromMSecsSinceEpoch(qint64(1000000000000000), Qt::UTC)},
     };
     struct Measure
     {
@@ -323,6 +342,52 @@ void TestCaches::directDifferenceMatchesIcu()
              icuDifference(from, to, unit, larger, remainderOnly));
     QCOMPARE(RelativeDate::difference(to, from, element, remainderOnly),
              icuDifference(to, from, unit, larger, remainderOnly));
+}
+
+// The field offsets are integer arithmetic on QDate's and QTime's fields within some 30,000 years
+// of 1970, and ICU's beyond; both must agree with ICU's calendar on either side of that limit,
+// across the eras and the Gregorian reform.
+void TestCaches::directOffsetMatchesIcu_data()
+{
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
+
+    const QDateTime base(QDate(2027, 6, 20), QTime(10, 0, 30, 250));
+    // 10^15 ms from 1970 falls in the year 33658, minus 10^15 ms in the year -29719.
+    const QDateTime limit = QDateTime::fromMSecsSinceEpoch(qint64(1000000000000000), Qt::UTC);
+    const QDateTime negativeLimit = QDateTime::fromMSecsSinceEpoch(-qint64(1000000000000000), Qt::UTC);
+    QTest::newRow("same instant") << base << base;
+    QTest::newRow("across midnight") << QDateTime(QDate(2027, 6, 20), QTime(23, 59)) << QDateTime(QDate(2027, 6, 21), QTime(0, 1));
+    QTest::newRow("across the year end") << QDateTime(QDate(2026, 12, 31), QTime(23, 59)) << QDateTime(QDate(2027, 1, 1), QTime(0, 0));
+    QTest::newRow("leap day") << QDateTime(QDate(2028, 2, 29), QTime(12, 0)) << QDateTime(QDate(2028, 12, 31), QTime(12, 0));
+    QTest::newRow("before the reform") << base << QDateTime(QDate(1582, 10, 4), QTime(7, 45));
+    QTest::newRow("1 BC to AD 1") << QDateTime(QDate(-1, 12, 31), QTime(23, 0)) << QDateTime(QDate(1, 1, 1), QTime(1, 0));
+    QTest::newRow("year -28000") << base << QDateTime(QDate(-28000, 3, 1), QTime(0, 0));
+    QTest::newRow("just inside the limit") << base << limit.addMSecs(-1);
+    QTest::newRow("at the limit") << base << limit;
+    QTest::newRow("just inside the negative limit") << base << negativeLimit.addMSecs(1);
+    QTest::newRow("at the negative limit") << base << negativeLimit;
+    QTest::newRow("either side of the limit") << limit.addSecs(-90) << limit.addSecs(90);
+}
+
+void TestCaches::directOffsetMatchesIcu()
+{
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
+
+    const struct
+    {
+        RelativeDateElement::Type type;
+        UCalendarDateFields field;
+    } fields[] = {{RelativeDateElement::Minutes, UCAL_MINUTE},
+                  {RelativeDateElement::Hours, UCAL_HOUR_OF_DAY},
+                  {RelativeDateElement::NamedDays, UCAL_DAY_OF_YEAR},
+                  {RelativeDateElement::Years, UCAL_EXTENDED_YEAR}};
+    for (const auto &field : fields) {
+        QCOMPARE(RelativeDate::offset(from, to, field.type), icuOffset(from, to, field.field));
+        QCOMPARE(RelativeDate::offset(to, from, field.type), icuOffset(to, from, field.field));
+        QCOMPARE(RelativeDistance(from, to).offset(field.type), icuOffset(from, to, field.field));
+    }
 }
 
 void TestCaches::phrasesKeptOnlyWhenValidAndQuiet()
