@@ -1,7 +1,7 @@
 #include <vemo/utility/i18n/customdateformatter.h>
 
 #include "customdateformatter_p.h"
-#include "dateformatcache_p.h"
+#include "sharedformats_p.h"
 #include "timezonesetting_p.h"
 #include "unicodestring_p.h"
 #include "wallclock_p.h"

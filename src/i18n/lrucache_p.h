@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <list>
-#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -12,7 +11,7 @@ namespace utility {
 namespace i18n {
 
 // A map of at most `capacity` entries that forgets the least recently used one to make room.
-// Not synchronised; SharedLruCache below is the one for caches that threads share.
+// Not synchronised: its users keep it per thread or behind their own lock.
 template <typename Key, typename Value, typename Hash = std::hash<Key>>
 class LruCache
 {
@@ -87,53 +86,6 @@ public:
 private:
     std::size_t capacity;
     std::unordered_map<Key, Value> values;
-};
-
-// An LruCache for all threads of the process: every access takes the cache's mutex, and values
-// are handed out as copies (shared pointers and implicitly shared strings are cheap to copy).
-template <typename Key, typename Value, typename Hash = std::hash<Key>>
-class SharedLruCache
-{
-public:
-    explicit SharedLruCache(std::size_t capacity)
-        : cache(capacity)
-    {
-    }
-
-    bool find(const Key &key, Value *value)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        const Value *found = cache.find(key);
-        if (!found)
-            return false;
-        *value = *found;
-        return true;
-    }
-
-    void insert(const Key &key, Value value)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        cache.insert(key, std::move(value));
-    }
-
-    // The value under key, or else the one create() makes, kept unless it is null (a failure,
-    // which must fail again next time). create() runs outside the lock: it may take long, and
-    // two threads that race here only both create.
-    template <typename Create>
-    Value findOrCreate(const Key &key, Create create)
-    {
-        Value value;
-        if (find(key, &value))
-            return value;
-        value = create();
-        if (value)
-            insert(key, value);
-        return value;
-    }
-
-private:
-    std::mutex mutex;
-    LruCache<Key, Value, Hash> cache;
 };
 
 } // namespace i18n

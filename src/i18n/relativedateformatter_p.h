@@ -9,7 +9,6 @@
 #include <QtCore/QString>
 
 #include <memory>
-#include <string>
 
 namespace vemo {
 namespace utility {
@@ -52,11 +51,8 @@ public:
     std::unique_ptr<RelativeDatePattern *[]> patterns;
 
 private:
-    // The locale's word for now, read once per locale and ICU default locale.
+    // The locale's word for now, from the locale's data.
     QString nowPhrase() const;
-    mutable QString nowText;
-    mutable QLocale nowLocale;
-    mutable std::string nowDefaultLocale;
 };
 
 } // namespace i18n

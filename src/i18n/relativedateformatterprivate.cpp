@@ -1,7 +1,7 @@
 #include "relativedateformatter_p.h"
 
-#include "cachekey_p.h"
 #include "dateoffsetrange_p.h"
+#include "localedata_p.h"
 #include "relativedatepattern_p.h"
 #include "resourceformatter_p.h"
 
@@ -205,13 +205,7 @@ QString RelativeDateFormatterPrivate::format(const QDateTime &dateTime) const
 
 QString RelativeDateFormatterPrivate::nowPhrase() const
 {
-    const char *defaultName = CacheKey::defaultLocaleName();
-    if (nowText.isNull() || nowLocale != locale || nowDefaultLocale != defaultName) {
-        nowText = ResourceFormatter::nowPhrase(locale);
-        nowLocale = locale;
-        nowDefaultLocale = defaultName;
-    }
-    return nowText;
+    return LocaleData::of(locale).nowWord(locale);
 }
 
 bool RelativeDateFormatterPrivate::setAnchorTime(const QDateTime &anchorTime)

@@ -1,12 +1,12 @@
 #include "relativedatepattern_p.h"
 
 #include "clockpattern_p.h"
-#include "dateformatcache_p.h"
 #include "datepattern_p.h"
-#include "localecache_p.h"
+#include "localedata_p.h"
 #include "logtally_p.h"
-#include "phrasecache_p.h"
+#include "phrasetable_p.h"
 #include "resourceformatter_p.h"
+#include "sharedformats_p.h"
 #include "unicodestring_p.h"
 
 #include <QtCore/QStringList>
@@ -52,6 +52,7 @@ RelativeDatePattern::~RelativeDatePattern() = default;
 void RelativeDatePattern::updatePattern()
 {
     pattern = DatePattern::patternFromSkeleton(ClockPattern::apply(skeleton, clockFormat), locale);
+    data.reset();
     firstElementInPattern = !elements.isEmpty() && RelativeDate::containsElement(pattern, elements.first());
     phraseSources.assign(std::size_t(elements.size()), nullptr);
     appliedPhrase = QString();
@@ -72,11 +73,9 @@ int RelativeDatePattern::measure(const RelativeDistance &distance, RelativeDateE
 bool RelativeDatePattern::phrase(int index, int value, QString *text) const
 {
     const RelativeDateElement::Type element = elements.at(index);
-    std::shared_ptr<const CachedPhrases> &source = phraseSources[std::size_t(index)];
-    if (source && !source->isCurrent())
-        source.reset();
+    const PhraseTable *&source = phraseSources[std::size_t(index)];
     if (!source)
-        source = CachedPhrases::find(locale, element);
+        source = localeData().phrases(element);
     if (source) {
         *text = source->format(value);
         return true;
@@ -88,7 +87,7 @@ bool RelativeDatePattern::phrase(int index, int value, QString *text) const
         return false;
     const bool quiet = LogTally::count() == linesBefore;
     *text = formatter->format(value);
-    source = CachedPhrases::keep(locale, element, std::move(formatter), quiet);
+    source = localeData().keepPhrases(element, std::move(formatter), quiet);
     return true;
 }
 
@@ -108,13 +107,9 @@ QString RelativeDatePattern::withFirstPhrase(const QString &phrase) const
 QString RelativeDatePattern::formatted(const QString &text, const QDateTime &dateTime) const
 {
     if (dateTime.isValid() && (!dateFormat || text != formatText)) {
-        dateFormat.reset();
-        icu::Locale icuLocale;
-        if (LocaleCache::find(locale, &icuLocale)) {
-            icu::ErrorCode status;
-            dateFormat = DateFormatCache::format(icuLocale, toUnicodeString(text), status);
-            formatText = text;
-        }
+        icu::ErrorCode status;
+        dateFormat = localeData().dateFormat(toUnicodeString(text), status);
+        formatText = text;
     }
     QString output;
     if (dateFormat && DatePattern::formatWith(*dateFormat, dateTime, &output))
@@ -123,8 +118,25 @@ QString RelativeDatePattern::formatted(const QString &text, const QDateTime &dat
     return DatePattern::formatFromPattern(text, dateTime, locale);
 }
 
+const LocaleData &RelativeDatePattern::localeData() const
+{
+    // Data that came through ICU's default locale is dropped, with everything found in it, once
+    // that default has changed.
+    if (data && !data->isCurrent()) {
+        data.reset();
+        phraseSources.assign(phraseSources.size(), nullptr);
+        formatText = QString();
+        dateFormat.reset();
+    }
+    if (!data)
+        data = LocaleData::of(locale).shared_from_this();
+    return *data;
+}
+
 QString RelativeDatePattern::format(const QDateTime &dateTime, const RelativeDistance &distance) const
 {
+    if (data && !data->isCurrent())
+        localeData();
     QString text = pattern;
     QStringList phrases;
     bool everyPhraseFound = true;

@@ -28,9 +28,11 @@ namespace i18n {
 //
 // The skeleton is resolved when the pattern is built and on every setLocale() or setClockFormat()
 // (a costly pattern generator), never per format() call. The phrase tables and the ICU date
-// format come from the library's caches, found on the first format() call that needs them and
-// kept until the locale or the clock format changes.
-class CachedPhrases;
+// format are the locale's data (LocaleData), found on the first format() call that needs them
+// and kept until the locale or the clock format changes, or the data no longer is what the locale
+// resolves to.
+class LocaleData;
+class PhraseTable;
 class SharedDateFormat;
 
 class RelativeDatePattern : public QObject
@@ -55,6 +57,8 @@ private:
     // The phrase of the element at `index` for value, as a ResourceFormatter gives it; false
     // where that formatter is not valid.
     bool phrase(int index, int value, QString *text) const;
+    // The locale's data, found anew when it is missing or no longer current.
+    const LocaleData &localeData() const;
     // RelativeDate::apply() of the first element's phrase to the pattern.
     QString withFirstPhrase(const QString &phrase) const;
     // DatePattern::formatFromPattern() of the text in the locale.
@@ -70,9 +74,10 @@ private:
     // non-empty phrase.
     bool firstElementInPattern = false;
 
-    // One entry per element, null until found; the phrase last applied to the pattern with its
-    // result; the format of the text last formatted.
-    mutable std::vector<std::shared_ptr<const CachedPhrases>> phraseSources;
+    // The locale's data; one entry per element, null until found; the phrase last applied to the
+    // pattern with its result; the format of the text last formatted.
+    mutable std::shared_ptr<const LocaleData> data;
+    mutable std::vector<const PhraseTable *> phraseSources;
     mutable QString appliedPhrase;
     mutable QString appliedText;
     mutable QString formatText;

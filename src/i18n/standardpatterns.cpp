@@ -1,16 +1,12 @@
 #include <vemo/utility/i18n/standardpatterns.h>
 
-#include "cachekey_p.h"
-#include "locale_p.h"
+#include "localedata_p.h"
 #include "patternletters_p.h"
-#include "standardpatterncache_p.h"
 #include "standardpatterns_p.h"
 #include "unicodestring_p.h"
 
 #include <unicode/datefmt.h>
-#include <unicode/smpdtfmt.h>
 
-#include <memory>
 
 namespace vemo {
 namespace utility {
@@ -47,40 +43,14 @@ QLocale::FormatType qtFormatType(DateFormat::Type type)
     return QLocale::LongFormat;
 }
 
-QString icuPattern(icu::DateFormat::EStyle dateStyle, icu::DateFormat::EStyle timeStyle,
-                   const icu::Locale &locale)
-{
-    std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateTimeInstance(dateStyle, timeStyle, locale));
-    if (!format || format->getDynamicClassID() != icu::SimpleDateFormat::getStaticClassID())
-        return QString();
-
-    icu::UnicodeString pattern;
-    static_cast<const icu::SimpleDateFormat *>(format.get())->toPattern(pattern);
-    return toQString(pattern);
-}
-
-// ICU's pattern for the styles in Qt's syntax, or a null QString.
-QString qtPattern(icu::DateFormat::EStyle dateStyle, icu::DateFormat::EStyle timeStyle,
-                  const icu::Locale &locale)
-{
-    QString converted;
-    if (StandardPatternCache::find(locale, dateStyle, timeStyle, &converted))
-        return converted;
-    const QString pattern = icuPattern(dateStyle, timeStyle, CacheKey::resolvedLocale(locale));
-    if (pattern.isEmpty())
-        return QString();
-    converted = StandardPatterns::toQtPattern(pattern);
-    StandardPatternCache::insert(locale, dateStyle, timeStyle, converted);
-    return converted;
-}
-
 QString standardPattern(const QLocale &locale, DateFormat::Type type, bool withDate, bool withTime)
 {
     const icu::DateFormat::EStyle style = icuStyle(type);
-    QString pattern = qtPattern(withDate ? style : icu::DateFormat::kNone,
-                                withTime ? style : icu::DateFormat::kNone, getICULocale(locale));
-    if (pattern.isEmpty()) {
+    QString pattern;
+    const bool given = LocaleData::of(locale, LocaleData::Conversion::GetICULocale)
+                           .standardPattern(withDate ? style : icu::DateFormat::kNone,
+                                            withTime ? style : icu::DateFormat::kNone, &pattern);
+    if (!given || pattern.isEmpty()) {
         const QLocale::FormatType format = qtFormatType(type);
         if (withDate && withTime)
             return StandardPatterns::withAmPmForDayPeriods(locale.dateTimeFormat(format));

@@ -1,9 +1,10 @@
-#include "dateformatcache_p.h"
 #include "datepattern_p.h"
 #include "icureference.h"
-#include "phrasecache_p.h"
+#include "localedata_p.h"
+#include "phrasetable_p.h"
 #include "relativedate_p.h"
 #include "resourceformatter_p.h"
+#include "sharedformats_p.h"
 #include "testmain.h"
 #include "unicodestring_p.h"
 
@@ -393,50 +394,55 @@ void TestCaches::directOffsetMatchesIcu()
 void TestCaches::phrasesKeptOnlyWhenValidAndQuiet()
 {
     const QLocale locale(QStringLiteral("pt_AO"));
-    QVERIFY(!CachedPhrases::find(locale, RelativeDateElement::Hours));
+    const std::shared_ptr<const LocaleData> data = LocaleData::of(locale).shared_from_this();
+    QVERIFY(!data->phrases(RelativeDateElement::Hours));
 
     std::unique_ptr<ResourceFormatter> formatter(new ResourceFormatter(locale, RelativeDateElement::Hours));
     QVERIFY(formatter->isValid());
-    QVERIFY(!CachedPhrases::keep(locale, RelativeDateElement::Hours, std::move(formatter), false));
-    QVERIFY(!CachedPhrases::find(locale, RelativeDateElement::Hours));
+    QVERIFY(!data->keepPhrases(RelativeDateElement::Hours, std::move(formatter), false));
+    QVERIFY(!data->phrases(RelativeDateElement::Hours));
 
     formatter.reset(new ResourceFormatter(locale, RelativeDateElement::Hours));
     const QString expected = formatter->format(-3);
-    const std::shared_ptr<const CachedPhrases> kept =
-        CachedPhrases::keep(locale, RelativeDateElement::Hours, std::move(formatter), true);
+    const PhraseTable *kept = data->keepPhrases(RelativeDateElement::Hours, std::move(formatter), true);
     QVERIFY(kept);
-    QCOMPARE(CachedPhrases::find(locale, RelativeDateElement::Hours), kept);
+    QCOMPARE(data->phrases(RelativeDateElement::Hours), kept);
+    QCOMPARE(LocaleData::of(locale).phrases(RelativeDateElement::Hours), kept);
     QCOMPARE(kept->format(-3), expected);
     QCOMPARE(kept->format(-3), expected);
+    // Counts beyond the kept ones are asked of the formatter.
+    QCOMPARE(kept->format(-3000), ResourceFormatter(locale, RelativeDateElement::Hours).format(-3000));
 }
 
 // The walk falls back to ICU's default locale for a locale without data of its own, so its
-// phrases read under one default are not used under another; other locales' phrases stay.
+// data read under one default is not used under another; other locales' data stays.
 void TestCaches::phrasesFollowIcuDefaultLocale()
 {
     // Latin has no data of its own in ICU: its phrases are the default locale's.
     const QLocale throughDefault(QStringLiteral("la"));
+    const std::shared_ptr<const LocaleData> data = LocaleData::of(throughDefault).shared_from_this();
     std::unique_ptr<ResourceFormatter> formatter(new ResourceFormatter(throughDefault, RelativeDateElement::Minutes));
-    const std::shared_ptr<const CachedPhrases> kept =
-        CachedPhrases::keep(throughDefault, RelativeDateElement::Minutes, std::move(formatter), true);
+    const PhraseTable *kept = data->keepPhrases(RelativeDateElement::Minutes, std::move(formatter), true);
     QVERIFY(kept);
-    QVERIFY(kept->isCurrent());
+    QVERIFY(data->isCurrent());
 
     const QLocale ownData(QStringLiteral("pt_MZ"));
+    const std::shared_ptr<const LocaleData> own = LocaleData::of(ownData).shared_from_this();
     formatter.reset(new ResourceFormatter(ownData, RelativeDateElement::Minutes));
-    const std::shared_ptr<const CachedPhrases> keptOwn =
-        CachedPhrases::keep(ownData, RelativeDateElement::Minutes, std::move(formatter), true);
+    const PhraseTable *keptOwn = own->keepPhrases(RelativeDateElement::Minutes, std::move(formatter), true);
     QVERIFY(keptOwn);
     {
         ScopedLocale other(QStringLiteral("sv_SE"));
-        QVERIFY(!kept->isCurrent());
-        QVERIFY(!CachedPhrases::find(throughDefault, RelativeDateElement::Minutes));
+        QVERIFY(!data->isCurrent());
+        QVERIFY(LocaleData::of(throughDefault).shared_from_this() != data);
+        QVERIFY(!LocaleData::of(throughDefault).phrases(RelativeDateElement::Minutes));
         // A locale with data of its own reads the same whatever the default.
-        QVERIFY(keptOwn->isCurrent());
-        QCOMPARE(CachedPhrases::find(ownData, RelativeDateElement::Minutes), keptOwn);
+        QVERIFY(own->isCurrent());
+        QCOMPARE(LocaleData::of(ownData).phrases(RelativeDateElement::Minutes), keptOwn);
     }
-    QVERIFY(kept->isCurrent());
-    QCOMPARE(CachedPhrases::find(throughDefault, RelativeDateElement::Minutes), kept);
+    QVERIFY(data->isCurrent());
+    QCOMPARE(LocaleData::of(throughDefault).shared_from_this(), data);
+    QCOMPARE(LocaleData::of(throughDefault).phrases(RelativeDateElement::Minutes), kept);
 }
 
 void TestCaches::percentagesMatchAFreshFormat_data()

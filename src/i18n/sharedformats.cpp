@@ -1,0 +1,178 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#include "sharedformats_p.h"
+
+#include "lrucache_p.h"
+#include "patternletters_p.h"
+
+#include <unicode/bytestream.h>
+#include <unicode/fmtable.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+namespace {
+
+constexpr double millisecond = 1;
+constexpr double second = 1000;
+constexpr double minute = 60 * second;
+constexpr double day = 24 * 60 * minute;
+
+// A thread's working copy of a shared format with the texts it made. It holds the shared object,
+// so that no other object can take the address that keys it while the copy lives.
+template <typename Shared, typename Format, typename Key, typename Text>
+struct ThreadCopy
+{
+    std::shared_ptr<const Shared> owner;
+    std::unique_ptr<Format> format;
+    // Enough for the days and minutes a view shows, or every whole percentage.
+    RecentValues<Key, Text> recentTexts{256};
+};
+
+using DateCopy = ThreadCopy<SharedDateFormat, icu::SimpleDateFormat, qint64, icu::UnicodeString>;
+using PercentCopy = ThreadCopy<SharedPercentFormat, icu::NumberFormat, quint64, QString>;
+
+// A thread keeps the copies of the formats it used last: a formatter uses a handful of patterns
+// per locale, and a copy costs a fraction of a new format to make again.
+constexpr std::size_t threadCopies = 256;
+
+template <typename Copy, typename Shared, typename Clone>
+Copy &threadCopy(const Shared *shared, Clone clone)
+{
+    thread_local LruCache<const Shared *, std::unique_ptr<Copy>> copies(threadCopies);
+    if (std::unique_ptr<Copy> *found = copies.find(shared))
+        return **found;
+    std::unique_ptr<Copy> copy(new Copy);
+    copy->owner = shared->shared_from_this();
+    copy->format = clone();
+    Copy &result = *copy;
+    copies.insert(shared, std::move(copy));
+    return result;
+}
+
+} // namespace
+
+double SharedDateFormat::resolutionOf(const icu::UnicodeString &pattern)
+{
+    // Fields of the day (era, year, quarter, month, week, day, weekday) and the zone, which is
+    // always GMT here, change with the day; day periods, which may name noon and midnight, hours
+    // and minutes with the minute. Letters whose dependence is not known count to the millisecond.
+    using Field = PatternLetters::Field;
+    double resolution = day;
+    bool quoted = false;
+    for (int32_t i = 0; i < pattern.length(); ++i) {
+        const char16_t c = pattern.charAt(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted || !((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            continue;
+        switch (PatternLetters::fieldOf(QChar(c))) {
+        case Field::Era:
+        case Field::Year:
+        case Field::Quarter:
+        case Field::Month:
+        case Field::Week:
+        case Field::Day:
+        case Field::Weekday:
+        case Field::Zone:
+            break;
+        case Field::DayPeriod:
+        case Field::Hour:
+        case Field::Minute:
+            resolution = std::min(resolution, minute);
+            break;
+        case Field::Second:
+            resolution = std::min(resolution, second);
+            break;
+        case Field::PreferredHour:
+        case Field::Fraction:
+        case Field::None:
+            resolution = millisecond;
+            break;
+        }
+    }
+    return resolution;
+}
+
+bool SharedDateFormat::unitOf(UDate date, double resolution, qint64 *unit)
+{
+    const double units = std::floor(date / resolution);
+    // Well inside the range of qint64, whose limits a double does not hold exactly.
+    if (!(std::fabs(units) < 4.0e18))
+        return false;
+    *unit = qint64(units);
+    return true;
+}
+
+SharedDateFormat::SharedDateFormat(std::unique_ptr<icu::SimpleDateFormat> format)
+{
+    icu::UnicodeString pattern;
+    format->toPattern(pattern);
+    unitLength = resolutionOf(pattern);
+    prototype = std::move(format);
+}
+
+SharedDateFormat::~SharedDateFormat() = default;
+
+icu::UnicodeString SharedDateFormat::format(UDate date, icu::ErrorCode &status) const
+{
+    DateCopy &copy = threadCopy<DateCopy>(this, [this] { return clone(); });
+    icu::UnicodeString output;
+    qint64 unit = 0;
+    if (status.isFailure() || !unitOf(date, unitLength, &unit)) {
+        copy.format->format(icu::Formattable(date, icu::Formattable::kIsDate), output, status);
+        return output;
+    }
+    if (const icu::UnicodeString *remembered = copy.recentTexts.find(unit))
+        return *remembered;
+    copy.format->format(icu::Formattable(date, icu::Formattable::kIsDate), output, status);
+    if (status.isSuccess())
+        copy.recentTexts.remember(unit, output);
+    return output;
+}
+
+// The prototype never formats, so copies of it may be made on many threads at once.
+std::unique_ptr<icu::SimpleDateFormat> SharedDateFormat::clone() const
+{
+    return std::unique_ptr<icu::SimpleDateFormat>(prototype->clone());
+}
+
+SharedPercentFormat::SharedPercentFormat(std::unique_ptr<icu::NumberFormat> format)
+    : prototype(std::move(format))
+{
+}
+
+SharedPercentFormat::~SharedPercentFormat() = default;
+
+QString SharedPercentFormat::text(double value) const
+{
+    PercentCopy &copy = threadCopy<PercentCopy>(
+        this, [this] { return std::unique_ptr<icu::NumberFormat>(prototype->clone()); });
+
+    // By bit pattern, so that NaN finds itself and 0 and -0 stay apart.
+    quint64 key = 0;
+    std::memcpy(&key, &value, sizeof key);
+    if (const QString *remembered = copy.recentTexts.find(key))
+        return *remembered;
+
+    icu::UnicodeString formatted;
+    copy.format->format(value, formatted);
+    std::string utf8;
+    icu::StringByteSink<std::string> sink(&utf8);
+    formatted.toUTF8(sink);
+    const QString text = QString::fromUtf8(utf8.c_str());
+    copy.recentTexts.remember(key, text);
+    return text;
+}
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
