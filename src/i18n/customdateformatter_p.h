@@ -64,7 +64,7 @@ public:
     // Recent texts of the wall-clock (GMT) path, by the date cut down to the finest unit the
     // pattern shows; emptied with every new formatter. Zone skeletons are not remembered: a
     // zone's offset need not be whole minutes, nor its days GMT days.
-    mutable RecentValues<qint64, QString> recentTexts{256};
+    mutable RecentValues<qint64, QString, 64> recentTexts;
     mutable double resolution = 1;
 
 private Q_SLOTS:

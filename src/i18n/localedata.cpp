@@ -184,7 +184,8 @@ std::shared_ptr<const LocaleData> LocaleData::forIcuLocale(const icu::Locale &lo
 
 const LocaleData &LocaleData::of(const QLocale &locale, Conversion conversion)
 {
-    thread_local LruCache<quint64, std::shared_ptr<const LocaleData>> recent(64);
+    // As many as the process-wide cache keeps.
+    thread_local LruCache<quint64, std::shared_ptr<const LocaleData>> recent(512);
     const quint64 key = qtLocaleKey(locale);
     if (const std::shared_ptr<const LocaleData> *found = recent.find(key)) {
         if ((*found)->isCurrent())

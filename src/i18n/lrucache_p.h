@@ -2,6 +2,7 @@
 #define VEMO_UTILITY_I18N_LRUCACHE_P_H
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <unordered_map>
 #include <utility>
@@ -24,6 +25,9 @@ public:
     // The entry for key, now the most recently used one, or null.
     Value *find(const Key &key)
     {
+        // Callers ask for the same entry many times in a row.
+        if (!entries.empty() && entries.front().first == key)
+            return &entries.front().second;
         const auto found = index.find(key);
         if (found == index.end())
             return nullptr;
@@ -56,36 +60,53 @@ private:
     std::unordered_map<Key, typename Entries::iterator, Hash> index;
 };
 
-// Recent values of something cheap to make again, forgotten all at once when `capacity` of them
-// are kept: less bookkeeping than an LruCache, for memos inside one cached object. Not
-// synchronised.
-template <typename Key, typename Value>
+// Recent values of something cheap to make again, by 64-bit keys, for memos of texts: each key has
+// one place of `Places` (a power of two), and a newer key for a taken place replaces the one there.
+// Lookups and updates allocate nothing, and the memo never holds more than `Places` values, so a
+// stream of keys never seen again costs a comparison each. Not synchronised.
+template <typename Key, typename Value, std::size_t Places>
 class RecentValues
 {
-public:
-    explicit RecentValues(std::size_t capacity)
-        : capacity(capacity)
-    {
-    }
+    static_assert(Places > 1 && (Places & (Places - 1)) == 0, "the places are a power of two");
 
+public:
     const Value *find(const Key &key) const
     {
-        const auto found = values.find(key);
-        return found == values.end() ? nullptr : &found->second;
+        const Place &place = places[indexOf(key)];
+        return place.used && place.key == key ? &place.value : nullptr;
     }
 
     void remember(const Key &key, const Value &value)
     {
-        if (values.size() >= capacity)
-            values.clear();
-        values.emplace(key, value);
+        Place &place = places[indexOf(key)];
+        place.key = key;
+        place.value = value;
+        place.used = true;
     }
 
-    void clear() { values.clear(); }
+    void clear()
+    {
+        for (Place &place : places)
+            place = Place();
+    }
 
 private:
-    std::size_t capacity;
-    std::unordered_map<Key, Value> values;
+    struct Place
+    {
+        Key key{};
+        Value value{};
+        bool used = false;
+    };
+
+    static constexpr int bitsOf(std::size_t n) { return n > 1 ? 1 + bitsOf(n / 2) : 0; }
+
+    // Fibonacci hashing: neighbouring keys (days, minutes) land far apart.
+    static std::size_t indexOf(const Key &key)
+    {
+        return std::size_t((std::uint64_t(key) * UINT64_C(0x9E3779B97F4A7C15)) >> (64 - bitsOf(Places)));
+    }
+
+    Place places[Places];
 };
 
 } // namespace i18n

@@ -31,8 +31,8 @@ struct ThreadCopy
 {
     std::shared_ptr<const Shared> owner;
     std::unique_ptr<Format> format;
-    // Enough for the days and minutes a view shows, or every whole percentage.
-    RecentValues<Key, Text> recentTexts{256};
+    // Enough for the days and minutes a view shows, or the percentages of a progress display.
+    RecentValues<Key, Text, 64> recentTexts;
 };
 
 using DateCopy = ThreadCopy<SharedDateFormat, icu::SimpleDateFormat, qint64, icu::UnicodeString>;
@@ -40,7 +40,7 @@ using PercentCopy = ThreadCopy<SharedPercentFormat, icu::NumberFormat, quint64, 
 
 // A thread keeps the copies of the formats it used last: a formatter uses a handful of patterns
 // per locale, and a copy costs a fraction of a new format to make again.
-constexpr std::size_t threadCopies = 256;
+constexpr std::size_t threadCopies = 512;
 
 template <typename Copy, typename Shared, typename Clone>
 Copy &threadCopy(const Shared *shared, Clone clone)

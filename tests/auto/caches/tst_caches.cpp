@@ -21,6 +21,7 @@
 #include <unicode/numfmt.h>
 #include <unicode/timezone.h>
 
+#include <atomic>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -151,6 +152,8 @@ private Q_SLOTS:
     void standardPatternsRepeat_data();
     void standardPatternsRepeat();
     void concurrentFormatting();
+    void concurrentFirstUse();
+    void manyLocalesInTurn();
     void resolutionOfPatterns_data();
     void resolutionOfPatterns();
     void rememberedTextsMatchIcu_data();
@@ -522,6 +525,69 @@ void TestCaches::concurrentFormatting()
         thread.join();
     for (int count : mismatches)
         QCOMPARE(count, 0);
+}
+
+// The texts of every kind of call for the locale: relative rows, custom skeletons, percentages
+// of several digit counts and the standard patterns.
+QStringList everyKindOfText(const QLocale &locale)
+{
+    QStringList texts = relativeTexts(locale, ClockFormat::TwentyFourHour);
+    for (const char *skeleton : {"yMMMd", "EEEEHm", "MMMMd"})
+        texts.append(DatePattern::formatFromPattern(DatePattern::patternFromSkeleton(QString::fromLatin1(skeleton), locale),
+                                                    anchor, locale));
+    for (int digits = 0; digits < 3; ++digits)
+        texts.append(toPercentageString(locale, 0.123456 * (digits + 1), digits, 0));
+    texts.append(dateTimeFormat(locale, DateFormat::Long));
+    texts.append(timeFormat(locale, DateFormat::Short));
+    return texts;
+}
+
+// Threads that meet a locale's data for the first time at once, each filling its parts, all get
+// the texts that one thread gets afterwards.
+void TestCaches::concurrentFirstUse()
+{
+    const QStringList names{QStringLiteral("ko_KR"), QStringLiteral("nl_BE"), QStringLiteral("cs_CZ"),
+                            QStringLiteral("el_GR")};
+    std::atomic<int> waiting{8};
+    std::vector<QList<QStringList>> results(8);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            waiting.fetch_sub(1);
+            while (waiting.load() > 0) {
+            }
+            for (int i = 0; i < names.size(); ++i)
+                results[std::size_t(t)].append(everyKindOfText(QLocale(names.at((i + t) % names.size()))));
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    for (int t = 0; t < 8; ++t) {
+        for (int i = 0; i < names.size(); ++i) {
+            const QStringList expected = everyKindOfText(QLocale(names.at((i + t) % names.size())));
+            QVERIFY(!expected.contains(QString()));
+            QCOMPARE(results[std::size_t(t)].at(i), expected);
+        }
+    }
+}
+
+// More locales than a thread keeps copies of formats for, in turn and again: the texts stay
+// those of a fresh ICU object.
+void TestCaches::manyLocalesInTurn()
+{
+    const QList<QLocale> all = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyCountry);
+    QList<QLocale> locales;
+    for (int i = 0; i < all.size() && locales.size() < 300; i += 2)
+        locales.append(all.at(i));
+    const QString pattern = QStringLiteral("MMMd");
+    for (int round = 0; round < 2; ++round) {
+        for (const QLocale &locale : locales) {
+            const QString name = locale.bcp47Name();
+            QCOMPARE(DatePattern::formatFromPattern(pattern, anchor, locale),
+                     vemo::test::IcuReference::formatPattern(name, pattern, anchor));
+            QCOMPARE(toPercentageString(locale, 0.25, 0, 0), icuPercentage(name.toLatin1().constData(), 0.25, 0, 0));
+        }
+    }
 }
 
 // A pattern's texts are remembered by the date cut down to the finest unit the pattern shows.
