@@ -97,18 +97,6 @@ private:
     LruCache<std::string, std::shared_ptr<const LocaleData>> entries{512};
 };
 
-// The Qt locale by the language, script and territory, which are all its BCP 47 name is made of
-// (the name itself takes Qt a likely-subtags search to spell).
-quint64 qtLocaleKey(const QLocale &locale)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 2, 0)
-    const quint64 territory = locale.territory();
-#else
-    const quint64 territory = locale.country();
-#endif
-    return (quint64(locale.language()) << 32) | (quint64(locale.script()) << 16) | territory;
-}
-
 std::u16string textKey(const icu::UnicodeString &text)
 {
     return std::u16string(text.getBuffer(), std::size_t(text.length()));
@@ -158,6 +146,16 @@ struct ThreadGenerator
 
 } // namespace
 
+quint64 LocaleData::keyOf(const QLocale &locale)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 2, 0)
+    const quint64 territory = locale.territory();
+#else
+    const quint64 territory = locale.country();
+#endif
+    return (quint64(locale.language()) << 32) | (quint64(locale.script()) << 16) | territory;
+}
+
 LocaleData::LocaleData(const icu::Locale &resolved, bool throughDefault)
     : resolved(resolved)
     , throughDefault(throughDefault)
@@ -186,7 +184,7 @@ const LocaleData &LocaleData::of(const QLocale &locale, Conversion conversion)
 {
     // As many as the process-wide cache keeps.
     thread_local LruCache<quint64, std::shared_ptr<const LocaleData>> recent(512);
-    const quint64 key = qtLocaleKey(locale);
+    const quint64 key = keyOf(locale);
     if (const std::shared_ptr<const LocaleData> *found = recent.find(key)) {
         if ((*found)->isCurrent())
             return **found;

@@ -57,6 +57,10 @@ public:
     enum class Conversion { ToICU, GetICULocale };
     static const LocaleData &of(const QLocale &locale, Conversion conversion = Conversion::ToICU);
 
+    // The Qt locale by the language, script and territory, which are all its BCP 47 name is made
+    // of (the name itself takes Qt a likely-subtags search to spell), in 48 bits.
+    static quint64 keyOf(const QLocale &locale);
+
     // The locale ICU reads the data of, and the objects are made for.
     const icu::Locale &locale() const { return resolved; }
     // Whether the data still is what the locale resolves to: always, unless it came through ICU's

@@ -145,31 +145,46 @@ constexpr qint64 exactLimit = 1000000000000000;
 
 } // namespace
 
+MeasureFields MeasureFields::of(const QDateTime &dateTime)
+{
+    MeasureFields fields;
+    if (!dateTime.isValid() || !WallClock::msecsOf(dateTime, &fields.msecs))
+        return fields;
+    if (fields.msecs <= -exactLimit || fields.msecs >= exactLimit)
+        return fields;
+    fields.exact = true;
+    const QDate date = dateTime.date();
+    const QTime time = dateTime.time();
+    fields.minute = time.minute();
+    fields.hour = time.hour();
+    fields.dayOfYear = date.dayOfYear();
+    // QDate has no year 0: its year -1 (1 BC) is the year before AD 1.
+    const int year = date.year();
+    fields.extendedYear = year < 0 ? year + 1 : year;
+    return fields;
+}
+
 RelativeDistance::RelativeDistance(const QDateTime &anchorTime, const QDateTime &dateTime)
+    : RelativeDistance(anchorTime, MeasureFields::of(anchorTime), dateTime)
+{
+}
+
+RelativeDistance::RelativeDistance(const QDateTime &anchorTime, const MeasureFields &anchorFields,
+                                   const QDateTime &dateTime)
     : anchorTime(anchorTime)
     , dateTime(dateTime)
 {
-    if (!anchorTime.isValid() || !dateTime.isValid())
+    if (!anchorFields.exact)
         return;
-    qint64 from = 0;
-    qint64 to = 0;
-    if (!WallClock::msecsOf(anchorTime, &from) || !WallClock::msecsOf(dateTime, &to))
-        return;
-    if (from <= -exactLimit || from >= exactLimit || to <= -exactLimit || to >= exactLimit)
+    const MeasureFields fields = MeasureFields::of(dateTime);
+    if (!fields.exact)
         return;
     exact = true;
-    distance = to - from;
-    const QDate anchorDate = anchorTime.date();
-    const QDate date = dateTime.date();
-    const QTime anchorClock = anchorTime.time();
-    const QTime clock = dateTime.time();
-    minuteOffset = clock.minute() - anchorClock.minute();
-    hourOffset = clock.hour() - anchorClock.hour();
-    dayOffset = date.dayOfYear() - anchorDate.dayOfYear();
-    // The year counted across the eras, as ICU's extended year counts it: QDate has no year 0,
-    // and its year -1 (1 BC) is the year before AD 1.
-    const auto extendedYear = [](int year) { return year < 0 ? year + 1 : year; };
-    yearOffset = extendedYear(date.year()) - extendedYear(anchorDate.year());
+    distance = fields.msecs - anchorFields.msecs;
+    minuteOffset = fields.minute - anchorFields.minute;
+    hourOffset = fields.hour - anchorFields.hour;
+    dayOffset = fields.dayOfYear - anchorFields.dayOfYear;
+    yearOffset = fields.extendedYear - anchorFields.extendedYear;
 }
 
 int RelativeDistance::offset(RelativeDateElement::Type type) const

@@ -78,6 +78,22 @@ QStringList resourcePath(RelativeDateElement::Type type, bool past);
 
 } // namespace RelativeDate
 
+// The fields of one date-time that the integer measures read, taken once: an anchor's serve every
+// date-time measured against it.
+struct MeasureFields
+{
+    // Whether the date-time is valid and within the range of the integer measures.
+    bool exact = false;
+    qint64 msecs = 0;
+    int minute = 0;
+    int hour = 0;
+    int dayOfYear = 0;
+    // The year counted across the eras, as ICU's extended year counts it: 1 BC is year 0.
+    int extendedYear = 0;
+
+    static MeasureFields of(const QDateTime &dateTime);
+};
+
 // The distances of one date-time from an anchor in every element, as RelativeDate::offset() and
 // RelativeDate::difference() give them: the fields are read once for the many rows a formatter
 // tries. Both date-times must outlive the object.
@@ -85,6 +101,8 @@ class RelativeDistance
 {
 public:
     RelativeDistance(const QDateTime &anchorTime, const QDateTime &dateTime);
+    // With the anchor's fields already taken.
+    RelativeDistance(const QDateTime &anchorTime, const MeasureFields &anchorFields, const QDateTime &dateTime);
 
     // Whether both are valid and within the range of the integer measures; otherwise every
     // measure is RelativeDate's, with its log lines.

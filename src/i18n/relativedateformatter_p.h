@@ -1,6 +1,8 @@
 #ifndef VEMO_UTILITY_I18N_RELATIVEDATEFORMATTER_P_H
 #define VEMO_UTILITY_I18N_RELATIVEDATEFORMATTER_P_H
 
+#include "relativedate_p.h"
+
 #include <vemo/utility/i18n/relativedateformatter.h>
 
 #include <QtCore/QDateTime>
@@ -46,6 +48,8 @@ public:
     QLocale locale;
     ClockFormat::Type clockFormat;
     int count;
+    // The anchor's fields, which every measure reads.
+    MeasureFields anchorFields;
     // Both arrays have `count` entries; the rows are QObject children of the core.
     std::unique_ptr<DateOffsetRange *[]> ranges;
     std::unique_ptr<RelativeDatePattern *[]> patterns;

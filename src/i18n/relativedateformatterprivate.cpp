@@ -147,6 +147,7 @@ RelativeDateFormatterPrivate::RelativeDateFormatterPrivate(RelativeDateFormatter
     , anchorTime(QDateTime::currentDateTime())
     , clockFormat(ClockFormat::SystemDefault)
     , count(0)
+    , anchorFields(MeasureFields::of(anchorTime))
 {
     RowTable table{nullptr, 0};
     switch (type) {
@@ -187,7 +188,7 @@ QString RelativeDateFormatterPrivate::format(const QDateTime &dateTime) const
         return QString();
     }
     const QDateTime inAnchorTerms = inTermsOf(anchorTime, dateTime);
-    const RelativeDistance distance(anchorTime, inAnchorTerms);
+    const RelativeDistance distance(anchorTime, anchorFields, inAnchorTerms);
     // Less than a whole minute either side of the anchor is the moment itself, whatever day or
     // year it falls in; a locale without a word for it keeps the rows' text.
     if (type == RelativeDateFormat::TimeCritical && distance.withinAMinute()) {
@@ -213,6 +214,7 @@ bool RelativeDateFormatterPrivate::setAnchorTime(const QDateTime &anchorTime)
     if (this->anchorTime == anchorTime)
         return false;
     this->anchorTime = anchorTime;
+    anchorFields = MeasureFields::of(this->anchorTime);
     return true;
 }
 

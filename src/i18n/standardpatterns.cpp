@@ -1,6 +1,7 @@
 #include <vemo/utility/i18n/standardpatterns.h>
 
 #include "localedata_p.h"
+#include "lrucache_p.h"
 #include "patternletters_p.h"
 #include "standardpatterns_p.h"
 #include "unicodestring_p.h"
@@ -43,12 +44,30 @@ QLocale::FormatType qtFormatType(DateFormat::Type type)
     return QLocale::LongFormat;
 }
 
+// A thread's recent patterns that came from ICU, with Qt's AM/PM case applied, by the Qt locale and
+// the request: asking the Qt locale for its AM text takes Qt's process-wide lock of the system
+// locale's data. The texts are the thread's own, so handing out copies shares them with no other
+// thread.
+struct FinishedPattern
+{
+    std::shared_ptr<const LocaleData> data;
+    QString pattern;
+};
+
 QString standardPattern(const QLocale &locale, DateFormat::Type type, bool withDate, bool withTime)
 {
+    thread_local LruCache<quint64, FinishedPattern> finished(256);
+    const quint64 key = (LocaleData::keyOf(locale) << 8) | (quint64(type & 0x3f) << 2)
+                        | (withDate ? 2 : 0) | (withTime ? 1 : 0);
+    if (const FinishedPattern *found = finished.find(key)) {
+        if (found->data->isCurrent())
+            return found->pattern;
+    }
+
     const icu::DateFormat::EStyle style = icuStyle(type);
     QString pattern;
-    const bool given = LocaleData::of(locale, LocaleData::Conversion::GetICULocale)
-                           .standardPattern(withDate ? style : icu::DateFormat::kNone,
+    const LocaleData &data = LocaleData::of(locale, LocaleData::Conversion::GetICULocale);
+    const bool given = data.standardPattern(withDate ? style : icu::DateFormat::kNone,
                                             withTime ? style : icu::DateFormat::kNone, &pattern);
     if (!given || pattern.isEmpty()) {
         const QLocale::FormatType format = qtFormatType(type);
@@ -59,6 +78,7 @@ QString standardPattern(const QLocale &locale, DateFormat::Type type, bool withD
     }
     if (withTime)
         StandardPatterns::applyAmPmCase(locale, pattern);
+    finished.insert(key, FinishedPattern{data.shared_from_this(), pattern});
     return pattern;
 }
 
