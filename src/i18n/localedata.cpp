@@ -6,7 +6,6 @@
 #include "locale_p.h"
 #include "logtally_p.h"
 #include "phrasetable_p.h"
-#include "prolepticgregorian_p.h"
 #include "resourceformatter_p.h"
 #include "sharedformats_p.h"
 #include "standardpatterns_p.h"
@@ -14,7 +13,6 @@
 
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
 #include <unicode/uloc.h>
 #include <unicode/ures.h>
 
@@ -247,12 +245,9 @@ std::shared_ptr<const SharedDateFormat> LocaleData::dateFormat(const icu::Unicod
         if (const std::shared_ptr<const SharedDateFormat> *found = dateFormats.find(key))
             return *found;
     }
-    std::unique_ptr<icu::SimpleDateFormat> created(new icu::SimpleDateFormat(pattern, resolved, status));
-    if (status.isFailure())
+    const std::shared_ptr<const SharedDateFormat> format = SharedDateFormat::create(pattern, resolved, status);
+    if (!format)
         return nullptr;
-    ProlepticGregorian::apply(*created);
-    created->adoptTimeZone(icu::TimeZone::getGMT()->clone());
-    auto format = std::make_shared<const SharedDateFormat>(std::move(created));
     const std::lock_guard<std::mutex> lock(mutex);
     dateFormats.insert(key, format);
     return format;

@@ -5,9 +5,11 @@
 
 #include "lrucache_p.h"
 #include "patternletters_p.h"
+#include "prolepticgregorian_p.h"
 
 #include <unicode/bytestream.h>
-#include <unicode/fmtable.h>
+#include <unicode/fieldpos.h>
+#include <unicode/timezone.h>
 
 #include <cmath>
 #include <cstring>
@@ -31,6 +33,9 @@ struct ThreadCopy
 {
     std::shared_ptr<const Shared> owner;
     std::unique_ptr<Format> format;
+    // The date format's calendar, set to each date: formatting a calendar spares ICU the copy of
+    // its own that it makes for every date.
+    std::unique_ptr<icu::Calendar> calendar;
     // Enough for the days and minutes a view shows, or the percentages of a progress display.
     RecentValues<Key, Text, 64> recentTexts;
 };
@@ -112,37 +117,74 @@ bool SharedDateFormat::unitOf(UDate date, double resolution, qint64 *unit)
     return true;
 }
 
-SharedDateFormat::SharedDateFormat(std::unique_ptr<icu::SimpleDateFormat> format)
+std::shared_ptr<const SharedDateFormat> SharedDateFormat::create(const icu::UnicodeString &pattern,
+                                                                 const icu::Locale &locale,
+                                                                 icu::ErrorCode &status)
 {
-    icu::UnicodeString pattern;
-    format->toPattern(pattern);
-    unitLength = resolutionOf(pattern);
-    prototype = std::move(format);
+    std::unique_ptr<icu::SimpleDateFormat> made(new icu::SimpleDateFormat(pattern, locale, status));
+    if (status.isFailure())
+        return nullptr;
+    return std::make_shared<const SharedDateFormat>(pattern, locale, std::move(made));
 }
 
-SharedDateFormat::~SharedDateFormat() = default;
+SharedDateFormat::SharedDateFormat(const icu::UnicodeString &pattern, const icu::Locale &locale,
+                                   std::unique_ptr<icu::SimpleDateFormat> made)
+    : pattern(pattern)
+    , locale(locale)
+    , unitLength(resolutionOf(pattern))
+    , first(nullptr)
+{
+    ProlepticGregorian::apply(*made);
+    made->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+    first.store(made.release());
+}
+
+SharedDateFormat::~SharedDateFormat()
+{
+    delete first.load();
+}
 
 icu::UnicodeString SharedDateFormat::format(UDate date, icu::ErrorCode &status) const
 {
     DateCopy &copy = threadCopy<DateCopy>(this, [this] { return clone(); });
     icu::UnicodeString output;
-    qint64 unit = 0;
-    if (status.isFailure() || !unitOf(date, unitLength, &unit)) {
-        copy.format->format(icu::Formattable(date, icu::Formattable::kIsDate), output, status);
+    if (!copy.format) {
+        status.set(U_MEMORY_ALLOCATION_ERROR);
         return output;
     }
-    if (const icu::UnicodeString *remembered = copy.recentTexts.find(unit))
-        return *remembered;
-    copy.format->format(icu::Formattable(date, icu::Formattable::kIsDate), output, status);
-    if (status.isSuccess())
+    if (!copy.calendar)
+        copy.calendar.reset(copy.format->getCalendar()->clone());
+    qint64 unit = 0;
+    const bool remembered = status.isSuccess() && unitOf(date, unitLength, &unit);
+    if (remembered) {
+        if (const icu::UnicodeString *text = copy.recentTexts.find(unit))
+            return *text;
+    }
+    // As icu::DateFormat::format( UDate, ... ) does it: a date the calendar does not take gives
+    // an empty text, without an error.
+    icu::ErrorCode calendarStatus;
+    copy.calendar->setTime(date, calendarStatus);
+    if (calendarStatus.isSuccess()) {
+        icu::FieldPosition position(icu::FieldPosition::DONT_CARE);
+        copy.format->format(*copy.calendar, output, position);
+    }
+    if (remembered && status.isSuccess())
         copy.recentTexts.remember(unit, output);
     return output;
 }
 
-// The prototype never formats, so copies of it may be made on many threads at once.
+// The first format made goes to the first caller; every later one is made anew, as the first was.
 std::unique_ptr<icu::SimpleDateFormat> SharedDateFormat::clone() const
 {
-    return std::unique_ptr<icu::SimpleDateFormat>(prototype->clone());
+    if (icu::SimpleDateFormat *taken = first.exchange(nullptr))
+        return std::unique_ptr<icu::SimpleDateFormat>(taken);
+    icu::ErrorCode status;
+    std::unique_ptr<icu::SimpleDateFormat> made(new icu::SimpleDateFormat(pattern, locale, status));
+    if (status.isFailure())
+        return nullptr;
+    ProlepticGregorian::apply(*made);
+    made->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+    return made;
 }
 
 SharedPercentFormat::SharedPercentFormat(std::unique_ptr<icu::NumberFormat> format)
