@@ -154,7 +154,8 @@ QString RelativeDatePattern::format(const QDateTime &dateTime, const RelativeDis
         if (phraseOnly && elements.size() == 1 && firstElementInPattern && !found.isEmpty()
             && dateTime.isValid())
             return found;
-        phrases.append(found);
+        if (phraseOnly)
+            phrases.append(found);
         text = i == 0 ? withFirstPhrase(found) : RelativeDate::apply(text, element, found);
     }
     if (phraseOnly && everyPhraseFound && dateTime.isValid())

@@ -43,9 +43,10 @@ struct ThreadCopy
 using DateCopy = ThreadCopy<SharedDateFormat, icu::SimpleDateFormat, qint64, icu::UnicodeString>;
 using PercentCopy = ThreadCopy<SharedPercentFormat, icu::NumberFormat, quint64, QString>;
 
-// A thread keeps the copies of the formats it used last: a formatter uses a handful of patterns
-// per locale, and a copy costs a fraction of a new format to make again.
-constexpr std::size_t threadCopies = 512;
+// A thread keeps the formats it used last: a formatter uses a handful of patterns per locale, and
+// a language picker goes through some hundreds of locales. A date format is the thread's only one
+// of its pattern where no other thread uses it.
+constexpr std::size_t threadCopies = 2048;
 
 template <typename Copy, typename Shared, typename Clone>
 Copy &threadCopy(const Shared *shared, Clone clone)
