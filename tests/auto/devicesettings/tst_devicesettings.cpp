@@ -72,6 +72,7 @@ private Q_SLOTS:
     void timeZoneId_data();
     void timeZoneId();
     void clockSettingsReEmit();
+    void changeCountLeadsChanged();
     void timeZoneSettingReEmits();
     void oneWatcherPerSetting();
 
@@ -172,10 +173,12 @@ void TestDeviceSettings::metaObjects()
 // and the time zone a null identifier, on every call and without a word.
 void TestDeviceSettings::defaultsWithoutSetting()
 {
+    const quint64 changes = ClockSetting::changeCount();
     for (int call = 0; call < 3; ++call) {
         QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwelveHour);
         QVERIFY(TimeZoneSetting::timeZoneId().isNull());
     }
+    QCOMPARE(ClockSetting::changeCount(), changes);
     QVERIFY(MessageCapture::instance().messages().isEmpty());
 }
 
@@ -382,6 +385,34 @@ void TestDeviceSettings::clockSettingsReEmit()
 }
 
 // A TimeZoneSetting re-emits each change of the device's zone, and nothing else.
+// The change count moves once per change of the clock, and before any ClockSetting re-emits it:
+// whoever hears changed() finds the count moved and the new value in place. A change of the
+// zone leaves it alone.
+void TestDeviceSettings::changeCountLeadsChanged()
+{
+#ifndef VEMO_HAVE_VOSH
+    QSKIP(serviceOnly);
+#else
+    QVERIFY(publishHourFormat("12"));
+    ClockSetting setting;
+    QList<QPair<quint64, ClockFormat::Type>> heard;
+    connect(&setting, &ClockSetting::changed, this, [&] {
+        heard.append(qMakePair(ClockSetting::changeCount(), ClockSetting::systemClockFormat()));
+    });
+
+    const quint64 before = ClockSetting::changeCount();
+    QVERIFY(publishHourFormat("24"));
+    QVERIFY(publishHourFormat("12"));
+    QVERIFY(publishTimeZone("Asia/Tokyo"));
+    QCOMPARE(ClockSetting::changeCount(), before + 2);
+    const QList<QPair<quint64, ClockFormat::Type>> expected = {
+        qMakePair(before + 1, ClockFormat::TwentyFourHour),
+        qMakePair(before + 2, ClockFormat::TwelveHour),
+    };
+    QCOMPARE(heard, expected);
+#endif
+}
+
 void TestDeviceSettings::timeZoneSettingReEmits()
 {
 #ifndef VEMO_HAVE_VOSH

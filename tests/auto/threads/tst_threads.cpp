@@ -172,7 +172,6 @@ public:
                                     .arg(reference.size());
         }
         checkedStep.storeRelease(before);
-        checkedRounds.fetchAndAddRelaxed(1);
     }
 
     QString mismatch() const
@@ -181,8 +180,8 @@ public:
         return firstMismatch;
     }
 
+    // The last step a round was checked in.
     QAtomicInt checkedStep{Phases::changing};
-    QAtomicInt checkedRounds;
 
 private:
     const Phases &phases;
@@ -228,23 +227,6 @@ public:
     const bool eventLoop;
     QAtomicInt clockSignals;
     QAtomicInt stop;
-};
-
-class WorkerThread : public QThread
-{
-public:
-    WorkerThread(Worker &worker, const QList<QDateTime> &dateTimes)
-        : worker(worker)
-        , dateTimes(dateTimes)
-    {
-    }
-
-protected:
-    void run() override { worker.run(dateTimes); }
-
-private:
-    Worker &worker;
-    const QList<QDateTime> dateTimes;
 };
 
 // The formatters that the moved-object test hands to another thread.
@@ -320,12 +302,13 @@ private Q_SLOTS:
 
     void concurrentFormattingWhileSettingsChange();
     void movedFormattersFollowTheirThread();
+    void settingObjectsComeAndGoWhileClockChanges();
 
 private:
-    // Each state's texts, formatted on this thread by fresh objects; the device is left in the
-    // first state.
+    // The texts of each state, formatted on this thread; the device is left in the first state.
     QVector<QStringList> referenceTexts(const std::function<QStringList()> &texts);
-    // Takes the device through every step; after each one waits until settled() holds.
+    // Takes the device through every step; before the first and after each one waits until
+    // settled() holds for it.
     bool walkSteps(Phases &phases, const std::function<bool(int)> &settled);
 
     std::unique_ptr<DeviceSettingsRoot> settingsRoot;
@@ -354,6 +337,9 @@ QVector<QStringList> TestThreads::referenceTexts(const std::function<QStringList
 
 bool TestThreads::walkSteps(Phases &phases, const std::function<bool(int)> &settled)
 {
+    // The workers first settle in the state they started in.
+    if (!QTest::qWaitFor([&] { return settled(0); }, 60000))
+        return false;
     for (int step = 1; step < Phases::stepCount; ++step) {
         phases.begin();
         if (!changeDevice(states[Phases::stateOf(step - 1)], states[Phases::stateOf(step)]))
@@ -389,8 +375,8 @@ void TestThreads::concurrentFormattingWhileSettingsChange()
     Worker pooled(phases, references, false);
     const std::vector<Worker *> workers = {&looping, &plain, &pooled};
 
-    WorkerThread loopingThread(looping, dateTimes);
-    loopingThread.start();
+    const std::unique_ptr<QThread> loopingThread(QThread::create([&] { looping.run(dateTimes); }));
+    loopingThread->start();
     std::thread plainThread([&] { plain.run(dateTimes); });
     QThreadPool pool;
     pool.start([&] { pooled.run(dateTimes); });
@@ -405,7 +391,7 @@ void TestThreads::concurrentFormattingWhileSettingsChange()
 
     for (Worker *worker : workers)
         worker->stop.storeRelease(1);
-    const bool loopingEnded = loopingThread.wait(60000);
+    const bool loopingEnded = loopingThread->wait(60000);
     plainThread.join();
     const bool poolEnded = pool.waitForDone(60000);
     QVERIFY(loopingEnded);
@@ -413,7 +399,11 @@ void TestThreads::concurrentFormattingWhileSettingsChange()
 
     for (const Worker *worker : workers)
         QVERIFY2(worker->rounds.mismatch().isEmpty(), qPrintable(worker->rounds.mismatch()));
-    QVERIFY2(walked, "a worker did not format a whole round between two changes");
+    QVERIFY2(walked, qPrintable(QStringLiteral("steps checked %1 %2 %3, clock signals %4")
+                                    .arg(looping.rounds.checkedStep.loadRelaxed())
+                                    .arg(plain.rounds.checkedStep.loadRelaxed())
+                                    .arg(pooled.rounds.checkedStep.loadRelaxed())
+                                    .arg(looping.clockSignals.loadRelaxed())));
 }
 
 // Formatters made here and moved to a thread that delivers its events format there while the
@@ -450,6 +440,41 @@ void TestThreads::movedFormattersFollowTheirThread()
     QVERIFY2(rounds.mismatch().isEmpty(), qPrintable(rounds.mismatch()));
     QVERIFY2(walked, "the worker did not format a whole round between two changes");
     QCOMPARE(moved.texts(dateTimes), references.at(0));
+}
+
+// Threads that deliver their events make and destroy the objects that re-emit the settings'
+// changes, while this thread changes the clock over and over: every change queued for an object
+// that is gone by then is dropped with it, and nothing of the connections is left behind (the
+// sanitizer flavour checks for leaks at exit).
+void TestThreads::settingObjectsComeAndGoWhileClockChanges()
+{
+    QAtomicInt stop;
+    QAtomicInt made;
+    const auto churn = [&] {
+        while (!stop.loadAcquire()) {
+            {
+                const ClockSetting clock;
+                const TimeZoneSetting zone;
+                made.fetchAndAddRelaxed(1);
+            }
+            QCoreApplication::processEvents();
+        }
+    };
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int i = 0; i < 2; ++i) {
+        threads.emplace_back(QThread::create(churn));
+        threads.back()->start();
+    }
+
+    bool published = QTest::qWaitFor([&] { return made.loadRelaxed() > 0; }, 60000);
+    for (int i = 0; i < 200 && published; ++i)
+        published = vemo::test::publishHourFormat(i % 2 == 0 ? "12" : "24");
+
+    stop.storeRelease(1);
+    for (const auto &thread : threads)
+        QVERIFY(thread->wait(60000));
+    QVERIFY(published);
+    QCOMPARE(ClockSetting::systemClockFormat(), ClockFormat::TwentyFourHour);
 }
 
 VEMO_TEST_MAIN(TestThreads)

@@ -27,7 +27,7 @@ class CustomDateFormatterPrivate;
     thread the object lives, whether or not that thread runs an event loop (a QThread, a
     std::thread, a thread-pool task). The object posts nothing to its thread and needs no event
     loop there. The library takes in device changes through the event loop of the
-    QCoreApplication's thread.
+    QCoreApplication's thread, so a change shows once that loop has run.
 
     A skeleton without a zone field shows the fields the QDateTime holds, as
     QDateTime::toString() does, whatever its time spec and the host's zone: a UTC date-time of
@@ -36,7 +36,8 @@ class CustomDateFormatterPrivate;
     device's time zone. Dates are Gregorian for all time, as QDate's are.
 
     The ICU formatter is built once and rebuilt only when the skeleton, Qt's default locale
-    (QLocale::setDefault, noticed by the next format()) or the device clock setting changes.
+    (QLocale::setDefault) or the device clock setting changes; the last two are noticed by the
+    next format().
 
     An object belongs to one thread at a time: format() is const but may rebuild the cached
     formatter. It may be moved to another thread with moveToThread() and then formats there; none
