@@ -181,6 +181,9 @@ RelativeDistance::RelativeDistance(const QDateTime &anchorTime, const MeasureFie
         return;
     exact = true;
     distance = fields.msecs - anchorFields.msecs;
+    wholeMinutes = distance / fixedUnitLength(RelativeDateElement::Minutes);
+    wholeHours = distance / fixedUnitLength(RelativeDateElement::Hours);
+    wholeDays = distance / fixedUnitLength(RelativeDateElement::NamedDays);
     minuteOffset = fields.minute - anchorFields.minute;
     hourOffset = fields.hour - anchorFields.hour;
     dayOffset = fields.dayOfYear - anchorFields.dayOfYear;
@@ -211,11 +214,30 @@ int RelativeDistance::offset(RelativeDateElement::Type type) const
 bool RelativeDistance::exactDifference(RelativeDateElement::Type type, bool remainderOnly, int *count) const
 {
     constexpr qint64 countLimit = qint64(1) << 30;
-    const qint64 unit = fixedUnitLength(type);
-    if (!exact || unit == 0 || (remainderOnly && type == RelativeDateElement::NamedDays))
+    if (!exact)
         return false;
-    const qint64 span = remainderOnly ? distance % fixedUnitLength(largerElement(type)) : distance;
-    const qint64 units = span / unit;
+    qint64 units = 0;
+    if (!remainderOnly) {
+        // The rows ask for whole units again and again: counted once.
+        switch (type) {
+        case RelativeDateElement::Minutes:
+            units = wholeMinutes;
+            break;
+        case RelativeDateElement::Hours:
+            units = wholeHours;
+            break;
+        case RelativeDateElement::NamedDays:
+            units = wholeDays;
+            break;
+        case RelativeDateElement::Years:
+            return false;
+        }
+    } else {
+        const qint64 unit = fixedUnitLength(type);
+        if (unit == 0 || type == RelativeDateElement::NamedDays)
+            return false;
+        units = distance % fixedUnitLength(largerElement(type)) / unit;
+    }
     if (units >= countLimit || units <= -countLimit)
         return false;
     *count = int(units);

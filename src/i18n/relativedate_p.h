@@ -123,6 +123,9 @@ private:
     const QDateTime &dateTime;
     bool exact = false;
     qint64 distance = 0;
+    qint64 wholeMinutes = 0;
+    qint64 wholeHours = 0;
+    qint64 wholeDays = 0;
     int minuteOffset = 0;
     int hourOffset = 0;
     int dayOffset = 0;
