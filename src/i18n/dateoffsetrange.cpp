@@ -16,14 +16,6 @@ DateOffsetRange::DateOffsetRange(RelativeDateElement::Type element, quint32 mini
 
 DateOffsetRange::~DateOffsetRange() = default;
 
-bool DateOffsetRange::accepts(const RelativeDistance &distance) const
-{
-    const qint64 value = byOffset ? distance.offset(element) : distance.difference(element, false);
-    if (value > 0)
-        return !inPast && value >= qint64(minimum);
-    return inPast && -value >= qint64(minimum);
-}
-
 } // namespace i18n
 } // namespace utility
 } // namespace vemo

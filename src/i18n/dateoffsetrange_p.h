@@ -25,7 +25,13 @@ public:
     ~DateOffsetRange() override;
 
     // Whether the date-time lies in the range, by its distance from the anchor.
-    bool accepts(const RelativeDistance &distance) const;
+    bool accepts(const RelativeDistance &distance) const
+    {
+        const qint64 value = byOffset ? distance.offset(element) : distance.difference(element, false);
+        if (value > 0)
+            return !inPast && value >= qint64(minimum);
+        return inPast && -value >= qint64(minimum);
+    }
 
 private:
     RelativeDateElement::Type element;

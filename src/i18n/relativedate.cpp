@@ -190,20 +190,8 @@ RelativeDistance::RelativeDistance(const QDateTime &anchorTime, const MeasureFie
     yearOffset = fields.extendedYear - anchorFields.extendedYear;
 }
 
-int RelativeDistance::offset(RelativeDateElement::Type type) const
+int RelativeDistance::generalOffset(RelativeDateElement::Type type) const
 {
-    if (exact) {
-        switch (type) {
-        case RelativeDateElement::Minutes:
-            return minuteOffset;
-        case RelativeDateElement::Hours:
-            return hourOffset;
-        case RelativeDateElement::NamedDays:
-            return dayOffset;
-        case RelativeDateElement::Years:
-            return yearOffset;
-        }
-    }
     return RelativeDate::offset(anchorTime, dateTime, type);
 }
 
@@ -244,7 +232,7 @@ bool RelativeDistance::exactDifference(RelativeDateElement::Type type, bool rema
     return true;
 }
 
-int RelativeDistance::difference(RelativeDateElement::Type type, bool remainderOnly) const
+int RelativeDistance::generalDifference(RelativeDateElement::Type type, bool remainderOnly) const
 {
     int count = 0;
     if (exactDifference(type, remainderOnly, &count))

@@ -108,8 +108,38 @@ public:
     // measure is RelativeDate's, with its log lines.
     bool isExact() const { return exact; }
 
-    int offset(RelativeDateElement::Type type) const;
-    int difference(RelativeDateElement::Type type, bool remainderOnly) const;
+    // Inline for the rows, which ask for them again and again.
+    int offset(RelativeDateElement::Type type) const
+    {
+        if (exact) {
+            switch (type) {
+            case RelativeDateElement::Minutes:
+                return minuteOffset;
+            case RelativeDateElement::Hours:
+                return hourOffset;
+            case RelativeDateElement::NamedDays:
+                return dayOffset;
+            case RelativeDateElement::Years:
+                return yearOffset;
+            }
+        }
+        return generalOffset(type);
+    }
+
+    int difference(RelativeDateElement::Type type, bool remainderOnly) const
+    {
+        constexpr qint64 countLimit = qint64(1) << 30;
+        if (exact && !remainderOnly) {
+            const qint64 units = type == RelativeDateElement::Minutes ? wholeMinutes
+                                 : type == RelativeDateElement::Hours ? wholeHours
+                                 : type == RelativeDateElement::NamedDays ? wholeDays
+                                                                          : countLimit;
+            if (units < countLimit && units > -countLimit)
+                return int(units);
+        }
+        return generalDifference(type, remainderOnly);
+    }
+
     // Whether the whole minutes between the two are 0. Minutes are of fixed length on the
     // library's time base, so within the exact range this is the distance itself, which no count
     // can overflow.
@@ -119,6 +149,9 @@ public:
     bool exactDifference(RelativeDateElement::Type type, bool remainderOnly, int *count) const;
 
 private:
+    int generalOffset(RelativeDateElement::Type type) const;
+    int generalDifference(RelativeDateElement::Type type, bool remainderOnly) const;
+
     const QDateTime &anchorTime;
     const QDateTime &dateTime;
     bool exact = false;
