@@ -51,9 +51,10 @@ public:
 
     // The data of the locale as ICU resolves it.
     static std::shared_ptr<const LocaleData> forIcuLocale(const icu::Locale &locale);
-    // The data of the Qt locale, converted by Locale::toICU() (or by getICULocale()), whose failure lines a failed conversion logs on every call. The object is
-    // the one the thread found last for the locale, while its resolution stands; it stays valid
-    // until the thread asks for that of another locale.
+    // The data of the Qt locale, converted by Locale::toICU() (or by getICULocale()), whose
+    // failure lines a failed conversion logs on every call. The object is the one the thread found
+    // last for the locale, while its resolution stands; it stays valid until the thread asks for
+    // that of another locale.
     enum class Conversion { ToICU, GetICULocale };
     static const LocaleData &of(const QLocale &locale, Conversion conversion = Conversion::ToICU);
 

@@ -68,8 +68,9 @@ private:
 };
 
 // A locale's percent format with its fraction digits set, shared by every thread: it is a
-// prototype that never formats, and each thread formats on its own copy, which remembers its recent texts by value (a progress
-// display asks for the same handful of percentages again and again).
+// prototype that never formats, and each thread formats on its own copy, which remembers its
+// recent texts by value (a progress display asks for the same handful of percentages again and
+// again).
 class SharedPercentFormat : public std::enable_shared_from_this<SharedPercentFormat>
 {
 public:
