@@ -57,6 +57,7 @@ void RelativeDatePattern::updatePattern()
     phraseSources.assign(std::size_t(elements.size()), nullptr);
     appliedPhrase = QString();
     appliedText = QString();
+    appliedSource = nullptr;
     formatText = QString();
     dateFormat.reset();
 }
@@ -106,7 +107,9 @@ QString RelativeDatePattern::withFirstPhrase(const QString &phrase) const
 
 QString RelativeDatePattern::formatted(const QString &text, const QDateTime &dateTime) const
 {
-    if (dateTime.isValid() && (!dateFormat || text != formatText)) {
+    // The text is most often the very string formatted last.
+    const bool sameText = text.constData() == formatText.constData() || text == formatText;
+    if (dateTime.isValid() && (!dateFormat || !sameText)) {
         icu::ErrorCode status;
         dateFormat = localeData().dateFormat(toUnicodeString(text), status);
         formatText = text;
@@ -125,6 +128,7 @@ const LocaleData &RelativeDatePattern::localeData() const
     if (data && !data->isCurrent()) {
         data.reset();
         phraseSources.assign(phraseSources.size(), nullptr);
+        appliedSource = nullptr;
         formatText = QString();
         dateFormat.reset();
     }
@@ -137,6 +141,12 @@ QString RelativeDatePattern::format(const QDateTime &dateTime, const RelativeDis
 {
     if (data && !data->isCurrent())
         localeData();
+    // A kept table gives one phrase per count, and a phrase that was found logs nothing: the
+    // pattern it made last stands for the same count again.
+    if (elements.size() == 1 && !phraseOnly && appliedSource && appliedSource == phraseSources.front()
+        && measure(distance, elements.first()) == appliedValue)
+        return formatted(appliedText, dateTime);
+
     QString text = pattern;
     QStringList phrases;
     bool everyPhraseFound = true;
@@ -157,6 +167,10 @@ QString RelativeDatePattern::format(const QDateTime &dateTime, const RelativeDis
         if (phraseOnly)
             phrases.append(found);
         text = i == 0 ? withFirstPhrase(found) : RelativeDate::apply(text, element, found);
+        if (i == 0 && firstElementInPattern && !found.isEmpty()) {
+            appliedSource = phraseSources.front();
+            appliedValue = value;
+        }
     }
     if (phraseOnly && everyPhraseFound && dateTime.isValid())
         return phrases.join(QLatin1Char(' '));

@@ -80,6 +80,9 @@ private:
     mutable std::vector<const PhraseTable *> phraseSources;
     mutable QString appliedPhrase;
     mutable QString appliedText;
+    // The kept table and the count that gave appliedPhrase, or null.
+    mutable const PhraseTable *appliedSource = nullptr;
+    mutable int appliedValue = 0;
     mutable QString formatText;
     mutable std::shared_ptr<const SharedDateFormat> dateFormat;
 };
