@@ -157,9 +157,13 @@ MeasureFields MeasureFields::of(const QDateTime &dateTime)
     const QTime time = dateTime.time();
     fields.minute = time.minute();
     fields.hour = time.hour();
-    fields.dayOfYear = date.dayOfYear();
+    // One split of the day number, where dayOfYear() and year() would make one each.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    fields.dayOfYear = int(date.toJulianDay() - QDate(year, 1, 1).toJulianDay()) + 1;
     // QDate has no year 0: its year -1 (1 BC) is the year before AD 1.
-    const int year = date.year();
     fields.extendedYear = year < 0 ? year + 1 : year;
     return fields;
 }

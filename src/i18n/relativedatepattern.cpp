@@ -143,9 +143,9 @@ QString RelativeDatePattern::format(const QDateTime &dateTime, const RelativeDis
         localeData();
     // A kept table gives one phrase per count, and a phrase that was found logs nothing: the
     // pattern it made last stands for the same count again.
-    if (elements.size() == 1 && !phraseOnly && appliedSource && appliedSource == phraseSources.front()
-        && measure(distance, elements.first()) == appliedValue)
-        return formatted(appliedText, dateTime);
+    if (elements.size() == 1 && appliedSource && appliedSource == phraseSources.front()
+        && measure(distance, elements.first()) == appliedValue && dateTime.isValid())
+        return phraseOnly ? appliedPhrase : formatted(appliedText, dateTime);
 
     QString text = pattern;
     QStringList phrases;
@@ -162,8 +162,15 @@ QString RelativeDatePattern::format(const QDateTime &dateTime, const RelativeDis
         // A phrase-only pattern of one element shows the phrase alone; the applied pattern is
         // needed only for what apply() would log, which is nothing here.
         if (phraseOnly && elements.size() == 1 && firstElementInPattern && !found.isEmpty()
-            && dateTime.isValid())
+            && dateTime.isValid()) {
+            // The phrase is the text; kept as the pattern's own, it is handed out again. There is
+            // no applied pattern to go with it.
+            appliedSource = phraseSources.front();
+            appliedValue = value;
+            appliedPhrase = found;
+            appliedText = QString();
             return found;
+        }
         if (phraseOnly)
             phrases.append(found);
         text = i == 0 ? withFirstPhrase(found) : RelativeDate::apply(text, element, found);

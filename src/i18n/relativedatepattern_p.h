@@ -80,7 +80,8 @@ private:
     mutable std::vector<const PhraseTable *> phraseSources;
     mutable QString appliedPhrase;
     mutable QString appliedText;
-    // The kept table and the count that gave appliedPhrase, or null.
+    // The kept table and the count that gave appliedPhrase (and appliedText, which a phrase-only
+    // pattern does not make), or null.
     mutable const PhraseTable *appliedSource = nullptr;
     mutable int appliedValue = 0;
     mutable QString formatText;
