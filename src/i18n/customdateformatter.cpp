@@ -4,8 +4,8 @@
 #include <vemo/utility/i18n/customdateformatter.h>
 
 #include "customdateformatter_p.h"
-#include "dateformatcache_p.h"
 #include "logging_p.h"
+#include "sharedformats_p.h"
 #include "timezonesetting_p.h"
 #include "unicodestring_p.h"
 #include "wallclock_p.h"

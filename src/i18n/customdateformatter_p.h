@@ -22,7 +22,7 @@ namespace utility {
 namespace i18n {
 
 // The working part of CustomDateFormatter: the cached ICU formatter and what it was built for. A
-// rebuild copies its formatter from the library's caches of patterns and formats.
+// rebuild takes its pattern and format from the locale's data (LocaleData).
 // A QObject only so that it can own the slot that rebuilds on a clock change. It makes no
 // connections and receives no events, so it belongs to no thread of its own: all its work runs in
 // calls on the public object, on whichever thread that object lives, with or without an event
@@ -69,7 +69,7 @@ public:
     // Recent texts of the wall-clock (GMT) path, by the date cut down to the finest unit the
     // pattern shows; emptied with every new formatter. Zone skeletons are not remembered: a
     // zone's offset need not be whole minutes, nor its days GMT days.
-    mutable RecentValues<qint64, QString> recentTexts{256};
+    mutable RecentValues<qint64, QString, 64> recentTexts;
     mutable double resolution = 1;
 
 private Q_SLOTS:

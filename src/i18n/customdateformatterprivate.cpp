@@ -3,10 +3,9 @@
 
 #include "customdateformatter_p.h"
 
-#include "dateformatcache_p.h"
-#include "locale_p.h"
+#include "localedata_p.h"
 #include "logging_p.h"
-#include "patterngeneratorcache_p.h"
+#include "sharedformats_p.h"
 #include "patternletters_p.h"
 #include "unicodestring_p.h"
 
@@ -28,27 +27,26 @@ CustomDateFormatterPrivate::CustomDateFormatterPrivate(const QString &skeleton)
 
 CustomDateFormatterPrivate::~CustomDateFormatterPrivate() = default;
 
+// The skeleton takes the path every formatter takes (DatePattern): the locale data's pattern,
+// then its format, of which the formatter keeps a copy of its own, as it sets the copy's zone.
 void CustomDateFormatterPrivate::updateFormatter() const
 {
-    const icu::Locale icuLocale = Locale::toICU(locale);
+    const LocaleData &data = LocaleData::of(locale);
     icu::ErrorCode status;
-
-    const std::shared_ptr<SharedPatternGenerator> generator =
-        PatternGeneratorCache::generator(icuLocale, status);
-    if (status.isFailure()) {
-        IcuError::log(QtWarningMsg, IcuError::SeparateItems,
-                      "icu::DateTimePatternGenerator::createInstance( const icu::Locale &, UErrorCode & )",
-                      status.errorName());
-        qCWarning(lcVemoI18n) << Q_FUNC_INFO << "could not instantiate  the pattern generator";
-        return;
-    }
 
     installClockFormatIfNeeded(true);
 
-    const icu::UnicodeString skeletonText = icuSkeleton();
-    icu::UnicodeString pattern;
-    if (!PatternGeneratorCache::findPattern(icuLocale, skeletonText, &pattern))
-        pattern = generator->bestPattern(skeletonText, status);
+    bool generatorMade = true;
+    const icu::UnicodeString pattern = data.bestPattern(icuSkeleton(), &generatorMade, status);
+    if (!generatorMade) {
+        if (status.isFailure()) {
+            IcuError::log(QtWarningMsg, IcuError::SeparateItems,
+                          "icu::DateTimePatternGenerator::createInstance( const icu::Locale &, UErrorCode & )",
+                          status.errorName());
+            qCWarning(lcVemoI18n) << Q_FUNC_INFO << "could not instantiate  the pattern generator";
+        }
+        return;
+    }
     if (status.isFailure()) {
         IcuError::log(QtWarningMsg, IcuError::SeparateItems,
                       "icu::DateTimePatternGenerator::getBestPattern( const icu::UnicodeString &, UErrorCode & )",
@@ -57,7 +55,7 @@ void CustomDateFormatterPrivate::updateFormatter() const
         return;
     }
 
-    const std::shared_ptr<const SharedDateFormat> shared = DateFormatCache::format(icuLocale, pattern, status);
+    const std::shared_ptr<const SharedDateFormat> shared = data.dateFormat(pattern, status);
     if (status.isFailure()) {
         IcuError::log(QtWarningMsg, IcuError::SeparateItems,
                       "icu::SimpleDateFormat::SimpleDateFormat( const icu::UnicodeString &, const "
@@ -69,7 +67,7 @@ void CustomDateFormatterPrivate::updateFormatter() const
     formatter.reset(shared->clone().release());
     zone = Zone::Unset;
     recentTexts.clear();
-    resolution = SharedDateFormat::resolutionOf(pattern);
+    resolution = shared->resolution();
 }
 
 void CustomDateFormatterPrivate::installClockFormatIfNeeded(bool install) const

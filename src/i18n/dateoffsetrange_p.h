@@ -6,7 +6,6 @@
 
 #include "relativedate_p.h"
 
-#include <QtCore/QDateTime>
 #include <QtCore/QObject>
 
 namespace vemo {
@@ -24,19 +23,24 @@ class DateOffsetRange : public QObject
 public:
     // byOffset: measure by comparing calendar fields (RelativeDate::offset) rather than by
     // counting whole elapsed units (RelativeDate::difference).
-    DateOffsetRange(const QDateTime &anchorTime, RelativeDateElement::Type element, quint32 minimum,
-                    bool byOffset, bool inPast, QObject *parent);
+    DateOffsetRange(RelativeDateElement::Type element, quint32 minimum, bool byOffset, bool inPast,
+                    QObject *parent);
     ~DateOffsetRange() override;
 
-    bool accepts(const QDateTime &dateTime) const;
-    void setAnchorTime(const QDateTime &anchorTime);
+    // Whether the date-time lies in the range, by its distance from the anchor.
+    bool accepts(const RelativeDistance &distance) const
+    {
+        const qint64 value = byOffset ? distance.offset(element) : distance.difference(element, false);
+        if (value > 0)
+            return !inPast && value >= qint64(minimum);
+        return inPast && -value >= qint64(minimum);
+    }
 
 private:
     RelativeDateElement::Type element;
     quint32 minimum;
     bool byOffset;
     bool inPast;
-    QDateTime anchorTime;
 };
 
 } // namespace i18n

@@ -3,10 +3,9 @@
 
 #include "datepattern_p.h"
 
-#include "dateformatcache_p.h"
-#include "locale_p.h"
+#include "localedata_p.h"
 #include "logging_p.h"
-#include "patterngeneratorcache_p.h"
+#include "sharedformats_p.h"
 #include "unicodestring_p.h"
 #include "wallclock_p.h"
 
@@ -21,30 +20,22 @@ namespace i18n {
 QString DatePattern::patternFromSkeleton(const QString &skeleton, const QLocale &locale)
 {
     icu::ErrorCode status;
-    const icu::Locale icuLocale = Locale::toICU(locale);
-    const icu::UnicodeString icuSkeleton = toUnicodeString(skeleton);
-
-    icu::UnicodeString cached;
-    if (PatternGeneratorCache::findPattern(icuLocale, icuSkeleton, &cached))
-        return toQString(cached);
-
-    const std::shared_ptr<SharedPatternGenerator> generator =
-        PatternGeneratorCache::generator(icuLocale, status);
-    if (status.isFailure()) {
+    bool generatorMade = true;
+    const icu::UnicodeString pattern =
+        LocaleData::of(locale).bestPattern(toUnicodeString(skeleton), &generatorMade, status);
+    if (!generatorMade && status.isFailure()) {
         IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
                       "icu::DateTimePatternGenerator::createInstance( const icu::Locale &, UErrorCode & )",
                       status.errorName());
         qCDebug(lcVemoI18n) << Q_FUNC_INFO << "could not instantiate icu::DateTimePatternGenerator";
         return QString();
     }
-    if (!generator) {
+    if (!generatorMade) {
         qCWarning(lcVemoI18n) << "icu::DateTimePatternGenerator::createInstance( const icu::Locale &, "
                                  "UErrorCode & ) returned a NULL pointer without setting an error code!";
         qCDebug(lcVemoI18n) << Q_FUNC_INFO << "could not instantiate icu::DateTimePatternGenerator";
         return QString();
     }
-
-    const icu::UnicodeString pattern = generator->bestPattern(icuSkeleton, status);
     if (status.isFailure()) {
         IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
                       "icu::DateTimePatternGenerator::getBestPattern( const "
@@ -65,9 +56,8 @@ QString DatePattern::formatFromPattern(const QString &pattern, const QDateTime &
     }
 
     icu::ErrorCode status;
-    const icu::Locale icuLocale = Locale::toICU(locale);
     const std::shared_ptr<const SharedDateFormat> formatter =
-        DateFormatCache::format(icuLocale, toUnicodeString(pattern), status);
+        LocaleData::of(locale).dateFormat(toUnicodeString(pattern), status);
     if (status.isFailure()) {
         IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
                       "icu::SimpleDateFormat::SimpleDateFormat( const "

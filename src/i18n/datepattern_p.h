@@ -14,8 +14,9 @@ namespace i18n {
 
 class SharedDateFormat;
 
-// Skeletons to ICU patterns, and ICU patterns to text. The ICU objects behind both come from
-// process-wide caches, so repeated calls are cheap; failures are reported on every call.
+// Skeletons to ICU patterns, and ICU patterns to text: the one path from a skeleton to a pattern
+// and on to a format, which every formatter takes. The patterns and formats are the locale's
+// data (LocaleData), so repeated calls are cheap; failures are reported on every call.
 namespace DatePattern {
 
 // The locale's best ICU pattern for an ICU skeleton ("MMMd" -> "MMM d" in en_US), in ICU's pattern

@@ -3,7 +3,6 @@
 
 #include "locale_p.h"
 
-#include "localecache_p.h"
 #include "logging_p.h"
 #include "logtally_p.h"
 
@@ -87,24 +86,20 @@ QByteArray truncatedName(QByteArray localeName)
     return localeName;
 }
 
-// The locale's ICU locale with calendar=gregorian, from the cache where it was made before. A
-// failure to set the keyword goes to reportFailure(locale, status); such a locale is not kept, so
-// the failure is reported again on every call.
+// The locale's ICU locale with calendar=gregorian. A failure to set the keyword goes to
+// reportFailure(locale, status), noted in LogTally. The locale data layer keeps what formatting
+// needs of a converted locale, so a conversion is made on setup and on a thread's first use of a
+// locale only.
 template <typename ReportFailure>
 icu::Locale gregorianLocale(const QLocale &locale, ReportFailure reportFailure)
 {
-    icu::Locale icuLocale;
-    if (LocaleCache::find(locale, &icuLocale))
-        return icuLocale;
-    icuLocale = fromBcp47(locale.bcp47Name());
+    icu::Locale icuLocale = fromBcp47(locale.bcp47Name());
     icu::ErrorCode status;
     icuLocale.setKeywordValue("calendar", "gregorian", status);
     if (status.isFailure()) {
         LogTally::note();
         reportFailure(icuLocale, status);
-        return icuLocale;
     }
-    LocaleCache::insert(locale, icuLocale);
     return icuLocale;
 }
 

@@ -10,9 +10,9 @@ namespace vemo {
 namespace utility {
 namespace i18n {
 
-// A per-thread count of the log lines written while ICU data is read, for the caches: a result
-// whose reading logged something must be read, and logged, anew on every call, so it is not
-// kept. Every such log site notes itself here.
+// A per-thread count of the log lines written while ICU data is read, for the locale data: a
+// result whose reading logged something must be read, and logged, anew on every call, so it is
+// not kept. Every such log site notes itself here.
 class LogTally
 {
 public:

@@ -5,8 +5,8 @@
 #define VEMO_UTILITY_I18N_LRUCACHE_P_H
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
-#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -15,7 +15,7 @@ namespace utility {
 namespace i18n {
 
 // A map of at most `capacity` entries that forgets the least recently used one to make room.
-// Not synchronised; SharedLruCache below is the one for caches that threads share.
+// Not synchronised: its users keep it per thread or behind their own lock.
 template <typename Key, typename Value, typename Hash = std::hash<Key>>
 class LruCache
 {
@@ -28,6 +28,9 @@ public:
     // The entry for key, now the most recently used one, or null.
     Value *find(const Key &key)
     {
+        // Callers ask for the same entry many times in a row.
+        if (!entries.empty() && entries.front().first == key)
+            return &entries.front().second;
         const auto found = index.find(key);
         if (found == index.end())
             return nullptr;
@@ -60,83 +63,53 @@ private:
     std::unordered_map<Key, typename Entries::iterator, Hash> index;
 };
 
-// Recent values of something cheap to make again, forgotten all at once when `capacity` of them
-// are kept: less bookkeeping than an LruCache, for memos inside one cached object. Not
-// synchronised.
-template <typename Key, typename Value>
+// Recent values of something cheap to make again, by 64-bit keys, for memos of texts: each key has
+// one place of `Places` (a power of two), and a newer key for a taken place replaces the one there.
+// Lookups and updates allocate nothing, and the memo never holds more than `Places` values, so a
+// stream of keys never seen again costs a comparison each. Not synchronised.
+template <typename Key, typename Value, std::size_t Places>
 class RecentValues
 {
-public:
-    explicit RecentValues(std::size_t capacity)
-        : capacity(capacity)
-    {
-    }
+    static_assert(Places > 1 && (Places & (Places - 1)) == 0, "the places are a power of two");
 
+public:
     const Value *find(const Key &key) const
     {
-        const auto found = values.find(key);
-        return found == values.end() ? nullptr : &found->second;
+        const Place &place = places[indexOf(key)];
+        return place.used && place.key == key ? &place.value : nullptr;
     }
 
     void remember(const Key &key, const Value &value)
     {
-        if (values.size() >= capacity)
-            values.clear();
-        values.emplace(key, value);
+        Place &place = places[indexOf(key)];
+        place.key = key;
+        place.value = value;
+        place.used = true;
     }
 
-    void clear() { values.clear(); }
-
-private:
-    std::size_t capacity;
-    std::unordered_map<Key, Value> values;
-};
-
-// An LruCache for all threads of the process: every access takes the cache's mutex, and values
-// are handed out as copies (shared pointers and implicitly shared strings are cheap to copy).
-template <typename Key, typename Value, typename Hash = std::hash<Key>>
-class SharedLruCache
-{
-public:
-    explicit SharedLruCache(std::size_t capacity)
-        : cache(capacity)
+    void clear()
     {
-    }
-
-    bool find(const Key &key, Value *value)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        const Value *found = cache.find(key);
-        if (!found)
-            return false;
-        *value = *found;
-        return true;
-    }
-
-    void insert(const Key &key, Value value)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        cache.insert(key, std::move(value));
-    }
-
-    // The value under key, or else the one create() makes, kept unless it is null (a failure,
-    // which must fail again next time). create() runs outside the lock: it may take long, and
-    // two threads that race here only both create.
-    template <typename Create>
-    Value findOrCreate(const Key &key, Create create)
-    {
-        Value value;
-        if (find(key, &value))
-            return value;
-        value = create();
-        if (value)
-            insert(key, value);
-        return value;
+        for (Place &place : places)
+            place = Place();
     }
 
 private:
-    std::mutex mutex;
-    LruCache<Key, Value, Hash> cache;
+    struct Place
+    {
+        Key key{};
+        Value value{};
+        bool used = false;
+    };
+
+    static constexpr int bitsOf(std::size_t n) { return n > 1 ? 1 + bitsOf(n / 2) : 0; }
+
+    // Fibonacci hashing: neighbouring keys (days, minutes) land far apart.
+    static std::size_t indexOf(const Key &key)
+    {
+        return std::size_t((std::uint64_t(key) * UINT64_C(0x9E3779B97F4A7C15)) >> (64 - bitsOf(Places)));
+    }
+
+    Place places[Places];
 };
 
 } // namespace i18n

@@ -3,10 +3,8 @@
 
 #include <vemo/utility/i18n/percentagestring.h>
 
-#include "locale_p.h"
-#include "percentformatcache_p.h"
-
-#include <memory>
+#include "localedata_p.h"
+#include "sharedformats_p.h"
 
 namespace vemo {
 namespace utility {
@@ -16,8 +14,8 @@ QString toPercentageString(const QLocale &locale, double value, int maxFractionD
                            int minFractionDigits)
 {
     UErrorCode status = U_ZERO_ERROR;
-    const std::shared_ptr<const SharedPercentFormat> format =
-        PercentFormatCache::format(getICULocale(locale), maxFractionDigits, minFractionDigits, status);
+    const SharedPercentFormat *format = LocaleData::of(locale, LocaleData::Conversion::GetICULocale)
+                                            .percentFormat(maxFractionDigits, minFractionDigits, status);
     if (U_FAILURE(status) || !format)
         return QString();
     return format->text(value);

@@ -4,7 +4,6 @@
 #include "relativedate_p.h"
 
 #include "logging_p.h"
-#include "measurecalendars_p.h"
 #include "prolepticgregorian_p.h"
 #include "wallclock_p.h"
 
@@ -82,11 +81,14 @@ std::unique_ptr<icu::TimeZone> cloneGmt(const char *caller)
     return zone;
 }
 
-// Takes over a calendar that createInstance returned and checks it; null when it is unusable.
-std::unique_ptr<icu::Calendar> checkedCalendar(const char *caller, icu::Calendar *created,
-                                               icu::ErrorCode &status)
+// A Gregorian calendar for all time in the GMT zone, for the measures that integer arithmetic
+// does not cover; null, with the lines that say why, when it cannot be made.
+std::unique_ptr<icu::Calendar> measureCalendar(const char *caller, icu::ErrorCode &status)
 {
-    std::unique_ptr<icu::Calendar> calendar(created);
+    const std::unique_ptr<icu::TimeZone> zone = cloneGmt(caller);
+    if (!zone)
+        return nullptr;
+    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(*zone, gregorianDefaultLocale(), status));
     if (status.isFailure()) {
         IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
                       "icu::Calendar::createInstance( icu::TimeZone *, UErrorCode & )",
@@ -98,7 +100,9 @@ std::unique_ptr<icu::Calendar> checkedCalendar(const char *caller, icu::Calendar
         qCWarning(lcVemoI18n) << "icu::Calendar::createInstance( icu::TimeZone *, UErrorCode & ) returned a NULL "
                                  "pointer without setting an error code!";
         qCDebug(lcVemoI18n) << caller << "failed to instantiate a calendar";
+        return nullptr;
     }
+    ProlepticGregorian::apply(*calendar);
     return calendar;
 }
 
@@ -116,47 +120,9 @@ bool setCalendarTime(const char *caller, icu::Calendar &calendar, const QDateTim
     return true;
 }
 
-// The thread's calendar of the slot, or else a new one in the GMT zone that is kept; null when
-// it cannot be made. The zone is cloned on first need and copied by the calendar.
-icu::Calendar *keptCalendar(const char *caller, MeasureCalendars &calendars, MeasureCalendars::Slot slot,
-                            std::unique_ptr<icu::TimeZone> &zone, icu::ErrorCode &status)
-{
-    if (icu::Calendar *kept = calendars.find(slot))
-        return kept;
-    if (!zone) {
-        zone = cloneGmt(caller);
-        if (!zone)
-            return nullptr;
-    }
-    std::unique_ptr<icu::Calendar> calendar = checkedCalendar(
-        caller, icu::Calendar::createInstance(*zone, gregorianDefaultLocale(), status), status);
-    if (!calendar)
-        return nullptr;
-    ProlepticGregorian::apply(*calendar);
-    return calendars.keep(slot, std::move(calendar));
-}
-
-// The slot's calendar set to the time base of dateTime. A calendar already set to that time is
-// left as it is, with the fields it has computed.
-icu::Calendar *calendarAt(const char *caller, MeasureCalendars &calendars, MeasureCalendars::Slot slot,
-                          std::unique_ptr<icu::TimeZone> &zone, const QDateTime &dateTime,
-                          icu::ErrorCode &status)
-{
-    icu::Calendar *calendar = keptCalendar(caller, calendars, slot, zone, status);
-    if (!calendar)
-        return nullptr;
-    const UDate date = wallClockDate(dateTime);
-    if (calendars.isSetTo(slot, date))
-        return calendar;
-    calendars.forgetDate(slot);
-    if (!setCalendarTime(caller, *calendar, dateTime, status))
-        return nullptr;
-    calendars.setTo(slot, date);
-    return calendar;
-}
-
-// The length of a unit that is always the same number of milliseconds in the GMT zone, where
-// ICU's add() moves the time by exactly that much per unit; 0 for the others.
+// The length of a unit that is always the same number of milliseconds on the library's time base
+// (GMT, no leap seconds), where ICU's add() moves the time by exactly that much per unit; 0 for
+// the others.
 qint64 fixedUnitLength(RelativeDateElement::Type type)
 {
     switch (type) {
@@ -165,7 +131,7 @@ qint64 fixedUnitLength(RelativeDateElement::Type type)
     case RelativeDateElement::Hours:
         return 60 * 60 * 1000;
     case RelativeDateElement::NamedDays:
-        return 24 * 60 * 60 * 1000;
+        return WallClock::msecsPerDay;
     case RelativeDateElement::Years:
         break;
     }
@@ -178,33 +144,122 @@ RelativeDateElement::Type largerElement(RelativeDateElement::Type type)
     return type == RelativeDateElement::Minutes ? RelativeDateElement::Hours : RelativeDateElement::NamedDays;
 }
 
-// difference() without a calendar, for fixed-length units (minutes and hours, and days without
-// the month remainder). Calendar::fieldDifference() searches for the largest count whose
-// addition does not pass the target, which for such units is the millisecond distance divided
-// by the unit, truncated toward zero. The shortcut is taken only well inside the range where
-// ICU's search works exactly: times within about 30,000 years of 1970, whose millisecond values
-// doubles hold exactly, and counts far below the 2^31 at which the search gives up.
-bool directDifference(UDate start, UDate target, RelativeDateElement::Type type, bool remainderOnly,
-                      int *count)
+// The range of wall-clock milliseconds, about 30,000 years either side of 1970, inside which
+// integer arithmetic on the fields gives exactly what ICU's calendar gives: ICU's calendar holds
+// these times exactly and is Gregorian throughout, as QDate is.
+constexpr qint64 exactLimit = 1000000000000000;
+
+} // namespace
+
+MeasureFields MeasureFields::of(const QDateTime &dateTime)
 {
-    constexpr double timeLimit = 1e15;
+    MeasureFields fields;
+    if (!dateTime.isValid() || !WallClock::msecsOf(dateTime, &fields.msecs))
+        return fields;
+    if (fields.msecs <= -exactLimit || fields.msecs >= exactLimit)
+        return fields;
+    fields.exact = true;
+    const QDate date = dateTime.date();
+    const QTime time = dateTime.time();
+    fields.minute = time.minute();
+    fields.hour = time.hour();
+    // One split of the day number, where dayOfYear() and year() would make one each.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    fields.dayOfYear = int(date.toJulianDay() - QDate(year, 1, 1).toJulianDay()) + 1;
+    // QDate has no year 0: its year -1 (1 BC) is the year before AD 1.
+    fields.extendedYear = year < 0 ? year + 1 : year;
+    return fields;
+}
+
+RelativeDistance::RelativeDistance(const QDateTime &anchorTime, const QDateTime &dateTime)
+    : RelativeDistance(anchorTime, MeasureFields::of(anchorTime), dateTime)
+{
+}
+
+RelativeDistance::RelativeDistance(const QDateTime &anchorTime, const MeasureFields &anchorFields,
+                                   const QDateTime &dateTime)
+    : anchorTime(anchorTime)
+    , dateTime(dateTime)
+{
+    if (!anchorFields.exact)
+        return;
+    const MeasureFields fields = MeasureFields::of(dateTime);
+    if (!fields.exact)
+        return;
+    exact = true;
+    distance = fields.msecs - anchorFields.msecs;
+    wholeMinutes = distance / fixedUnitLength(RelativeDateElement::Minutes);
+    wholeHours = distance / fixedUnitLength(RelativeDateElement::Hours);
+    wholeDays = distance / fixedUnitLength(RelativeDateElement::NamedDays);
+    minuteOffset = fields.minute - anchorFields.minute;
+    hourOffset = fields.hour - anchorFields.hour;
+    dayOffset = fields.dayOfYear - anchorFields.dayOfYear;
+    yearOffset = fields.extendedYear - anchorFields.extendedYear;
+}
+
+int RelativeDistance::generalOffset(RelativeDateElement::Type type) const
+{
+    return RelativeDate::offset(anchorTime, dateTime, type);
+}
+
+// Calendar::fieldDifference() searches for the largest count whose addition does not pass the
+// target, which for a unit of fixed length is the distance divided by the unit, truncated toward
+// zero; with the remainder only, the distance below one larger unit. Counts far below the 2^31 at
+// which ICU's search gives up.
+bool RelativeDistance::exactDifference(RelativeDateElement::Type type, bool remainderOnly, int *count) const
+{
     constexpr qint64 countLimit = qint64(1) << 30;
-    const qint64 unit = fixedUnitLength(type);
-    if (unit == 0 || (remainderOnly && type == RelativeDateElement::NamedDays))
+    if (!exact)
         return false;
-    if (!(start > -timeLimit && start < timeLimit && target > -timeLimit && target < timeLimit))
-        return false;
-    qint64 distance = qint64(target) - qint64(start);
-    if (remainderOnly)
-        distance %= fixedUnitLength(largerElement(type));
-    const qint64 units = distance / unit;
+    qint64 units = 0;
+    if (!remainderOnly) {
+        // The rows ask for whole units again and again: counted once.
+        switch (type) {
+        case RelativeDateElement::Minutes:
+            units = wholeMinutes;
+            break;
+        case RelativeDateElement::Hours:
+            units = wholeHours;
+            break;
+        case RelativeDateElement::NamedDays:
+            units = wholeDays;
+            break;
+        case RelativeDateElement::Years:
+            return false;
+        }
+    } else {
+        const qint64 unit = fixedUnitLength(type);
+        if (unit == 0 || type == RelativeDateElement::NamedDays)
+            return false;
+        units = distance % fixedUnitLength(largerElement(type)) / unit;
+    }
     if (units >= countLimit || units <= -countLimit)
         return false;
     *count = int(units);
     return true;
 }
 
-} // namespace
+int RelativeDistance::generalDifference(RelativeDateElement::Type type, bool remainderOnly) const
+{
+    int count = 0;
+    if (exactDifference(type, remainderOnly, &count))
+        return count;
+    return RelativeDate::difference(anchorTime, dateTime, type, remainderOnly);
+}
+
+bool RelativeDistance::withinAMinute() const
+{
+    if (exact)
+        return distance > -60000 && distance < 60000;
+    // An invalid anchor measures every distance as 0, as the rows' measures do, with their warning.
+    if (!anchorTime.isValid())
+        return difference(RelativeDateElement::Minutes, false) == 0;
+    const UDate span = wallClockDate(dateTime) - wallClockDate(anchorTime);
+    return span > -60000.0 && span < 60000.0;
+}
 
 QString RelativeDate::elementName(RelativeDateElement::Type type)
 {
@@ -319,18 +374,6 @@ int RelativeDate::offset(const QDateTime &anchorTime, const QDateTime &dateTime,
         return 0;
     }
 
-    icu::ErrorCode status;
-    std::unique_ptr<icu::TimeZone> zone;
-    MeasureCalendars &calendars = MeasureCalendars::forThisThread();
-    icu::Calendar *const calendarA =
-        calendarAt(Q_FUNC_INFO, calendars, MeasureCalendars::Anchor, zone, anchorTime, status);
-    if (!calendarA)
-        return 0;
-    icu::Calendar *const calendarB =
-        calendarAt(Q_FUNC_INFO, calendars, MeasureCalendars::Other, zone, dateTime, status);
-    if (!calendarB)
-        return 0;
-
     UCalendarDateFields field;
     switch (type) {
     case RelativeDateElement::Minutes:
@@ -351,7 +394,18 @@ int RelativeDate::offset(const QDateTime &anchorTime, const QDateTime &dateTime,
         return 0;
     }
 
-    return calendarB->get(field, status) - calendarA->get(field, status);
+    const RelativeDistance distance(anchorTime, dateTime);
+    if (distance.isExact())
+        return distance.offset(type);
+
+    icu::ErrorCode status;
+    const std::unique_ptr<icu::Calendar> calendar = measureCalendar(Q_FUNC_INFO, status);
+    if (!calendar || !setCalendarTime(Q_FUNC_INFO, *calendar, anchorTime, status))
+        return 0;
+    const int anchorField = calendar->get(field, status);
+    if (!setCalendarTime(Q_FUNC_INFO, *calendar, dateTime, status))
+        return 0;
+    return calendar->get(field, status) - anchorField;
 }
 
 int RelativeDate::difference(const QDateTime &anchorTime, const QDateTime &dateTime,
@@ -361,20 +415,6 @@ int RelativeDate::difference(const QDateTime &anchorTime, const QDateTime &dateT
         qCWarning(lcVemoI18n) << Q_FUNC_INFO << "called with invalid date-time";
         return 0;
     }
-
-    icu::ErrorCode status;
-    std::unique_ptr<icu::TimeZone> zone;
-    // The counting calendar moves, so it is set to the anchor on every call that counts on it.
-    icu::Calendar *const calendar = keptCalendar(Q_FUNC_INFO, MeasureCalendars::forThisThread(),
-                                                 MeasureCalendars::Counter, zone, status);
-    if (!calendar)
-        return 0;
-    const UDate when = wallClockDate(dateTime);
-    int directCount = 0;
-    const bool direct =
-        directDifference(wallClockDate(anchorTime), when, type, remainderOnly, &directCount);
-    if (!direct && !setCalendarTime(Q_FUNC_INFO, *calendar, anchorTime, status))
-        return 0;
 
     UCalendarDateFields unit;
     UCalendarDateFields larger;
@@ -400,9 +440,15 @@ int RelativeDate::difference(const QDateTime &anchorTime, const QDateTime &dateT
         return 0;
     }
 
-    if (direct)
-        return directCount;
+    int count = 0;
+    if (RelativeDistance(anchorTime, dateTime).exactDifference(type, remainderOnly, &count))
+        return count;
 
+    icu::ErrorCode status;
+    const std::unique_ptr<icu::Calendar> calendar = measureCalendar(Q_FUNC_INFO, status);
+    if (!calendar || !setCalendarTime(Q_FUNC_INFO, *calendar, anchorTime, status))
+        return 0;
+    const UDate when = wallClockDate(dateTime);
     // fieldDifference moves the calendar on by the whole units it counted, so what the second
     // call counts is only the part below one larger unit. Eras do not move the calendar at all:
     // ICU searches for a count until it gives up with an error, and leaves the calendar where it

@@ -30,12 +30,13 @@ public:
 };
 
 // Everything the formatter needs to know about an element: its phrase tables, its pattern letters,
-// and the two ways of measuring a distance in it. The functions keep no state; those that need
-// ICU build their objects and delete them before they return.
+// and the two ways of measuring a distance in it. The functions keep no state.
 //
 // Both measures read the date and time fields the QDateTime objects hold, whatever their time
 // specs and the host's zone, on the Gregorian calendar for all time (as QDate's) whatever ICU's
-// default locale prefers. An invalid date-time measures as 0 with a warning.
+// default locale prefers. Within about 30,000 years of 1970 they are integer arithmetic on QDate's
+// day numbers and QTime's fields; beyond, and for the counts of years and of days below a month,
+// they ask an ICU calendar made for the call. An invalid date-time measures as 0 with a warning.
 namespace RelativeDate {
 
 // The element's name for log lines ("Named Days"), or a null QString for an invalid type.
@@ -79,6 +80,93 @@ int difference(const QDateTime &anchorTime, const QDateTime &dateTime, RelativeD
 QStringList resourcePath(RelativeDateElement::Type type, bool past);
 
 } // namespace RelativeDate
+
+// The fields of one date-time that the integer measures read, taken once: an anchor's serve every
+// date-time measured against it.
+struct MeasureFields
+{
+    // Whether the date-time is valid and within the range of the integer measures.
+    bool exact = false;
+    qint64 msecs = 0;
+    int minute = 0;
+    int hour = 0;
+    int dayOfYear = 0;
+    // The year counted across the eras, as ICU's extended year counts it: 1 BC is year 0.
+    int extendedYear = 0;
+
+    static MeasureFields of(const QDateTime &dateTime);
+};
+
+// The distances of one date-time from an anchor in every element, as RelativeDate::offset() and
+// RelativeDate::difference() give them: the fields are read once for the many rows a formatter
+// tries. Both date-times must outlive the object.
+class RelativeDistance
+{
+public:
+    RelativeDistance(const QDateTime &anchorTime, const QDateTime &dateTime);
+    // With the anchor's fields already taken.
+    RelativeDistance(const QDateTime &anchorTime, const MeasureFields &anchorFields, const QDateTime &dateTime);
+
+    // Whether both are valid and within the range of the integer measures; otherwise every
+    // measure is RelativeDate's, with its log lines.
+    bool isExact() const { return exact; }
+
+    // Inline for the rows, which ask for them again and again.
+    int offset(RelativeDateElement::Type type) const
+    {
+        if (exact) {
+            switch (type) {
+            case RelativeDateElement::Minutes:
+                return minuteOffset;
+            case RelativeDateElement::Hours:
+                return hourOffset;
+            case RelativeDateElement::NamedDays:
+                return dayOffset;
+            case RelativeDateElement::Years:
+                return yearOffset;
+            }
+        }
+        return generalOffset(type);
+    }
+
+    int difference(RelativeDateElement::Type type, bool remainderOnly) const
+    {
+        constexpr qint64 countLimit = qint64(1) << 30;
+        if (exact && !remainderOnly) {
+            const qint64 units = type == RelativeDateElement::Minutes ? wholeMinutes
+                                 : type == RelativeDateElement::Hours ? wholeHours
+                                 : type == RelativeDateElement::NamedDays ? wholeDays
+                                                                          : countLimit;
+            if (units < countLimit && units > -countLimit)
+                return int(units);
+        }
+        return generalDifference(type, remainderOnly);
+    }
+
+    // Whether the whole minutes between the two are 0. Minutes are of fixed length on the
+    // library's time base, so within the exact range this is the distance itself, which no count
+    // can overflow.
+    bool withinAMinute() const;
+
+    // The count difference() gives, where integer arithmetic gives it exactly; false otherwise.
+    bool exactDifference(RelativeDateElement::Type type, bool remainderOnly, int *count) const;
+
+private:
+    int generalOffset(RelativeDateElement::Type type) const;
+    int generalDifference(RelativeDateElement::Type type, bool remainderOnly) const;
+
+    const QDateTime &anchorTime;
+    const QDateTime &dateTime;
+    bool exact = false;
+    qint64 distance = 0;
+    qint64 wholeMinutes = 0;
+    qint64 wholeHours = 0;
+    qint64 wholeDays = 0;
+    int minuteOffset = 0;
+    int hourOffset = 0;
+    int dayOffset = 0;
+    int yearOffset = 0;
+};
 
 } // namespace i18n
 } // namespace utility

@@ -4,6 +4,8 @@
 #ifndef VEMO_UTILITY_I18N_RELATIVEDATEFORMATTER_P_H
 #define VEMO_UTILITY_I18N_RELATIVEDATEFORMATTER_P_H
 
+#include "relativedate_p.h"
+
 #include <vemo/utility/i18n/relativedateformatter.h>
 
 #include <QtCore/QDateTime>
@@ -12,7 +14,6 @@
 #include <QtCore/QString>
 
 #include <memory>
-#include <string>
 
 namespace vemo {
 namespace utility {
@@ -24,8 +25,9 @@ class RelativeDatePattern;
 // The rows of a RelativeDateFormatter and the master copies of its settings. Row i pairs a range,
 // which decides whether a date-time belongs to the row, with the pattern that gives its text; the
 // first row whose range accepts a date-time formats it. The table is fixed by the type for the
-// core's life. The ranges and patterns keep copies of the settings, which the core and the public
-// object keep equal to the master values.
+// core's life: each row is one line of a table in the implementation. The patterns keep copies of
+// the locale and the clock format, which the core and the public object keep equal to the master
+// values; the ranges need none, as they judge a distance measured once per date-time.
 // The core and its rows are QObjects for their meta-objects and ownership only: they make no
 // connections and receive no events, so they belong to no thread of their own and work in the
 // calls of the public object, on whichever thread that object lives.
@@ -46,7 +48,7 @@ public:
     // anchor's terms. An instant that the anchor's terms cannot hold (past the end of Qt's range)
     // keeps its fields.
     static QDateTime inTermsOf(const QDateTime &anchorTime, const QDateTime &dateTime);
-    // Moves the anchor of every row; false, touching nothing, when it is unchanged.
+    // Moves the anchor; false, touching nothing, when it is unchanged.
     bool setAnchorTime(const QDateTime &anchorTime);
 
     RelativeDateFormatter *owner;
@@ -55,16 +57,15 @@ public:
     QLocale locale;
     ClockFormat::Type clockFormat;
     int count;
+    // The anchor's fields, which every measure reads.
+    MeasureFields anchorFields;
     // Both arrays have `count` entries; the rows are QObject children of the core.
     std::unique_ptr<DateOffsetRange *[]> ranges;
     std::unique_ptr<RelativeDatePattern *[]> patterns;
 
 private:
-    // The locale's word for now, read once per locale and ICU default locale.
+    // The locale's word for now, from the locale's data.
     QString nowPhrase() const;
-    mutable QString nowText;
-    mutable QLocale nowLocale;
-    mutable std::string nowDefaultLocale;
 };
 
 } // namespace i18n

@@ -3,12 +3,11 @@
 
 #include "relativedateformatter_p.h"
 
-#include "cachekey_p.h"
 #include "dateoffsetrange_p.h"
+#include "localedata_p.h"
 #include "logging_p.h"
 #include "relativedatepattern_p.h"
 #include "resourceformatter_p.h"
-#include "wallclock_p.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QTimeZone>
@@ -41,7 +40,7 @@ constexpr bool After = false;
 // Rows are tried in order. The years rows come first, so everything outside the anchor's
 // calendar year shows month and year; the later rows only see the anchor's year, where the named
 // days offset counts calendar days. The last row of each side accepts everything left on it.
-const Row timeCriticalRows[] = {
+constexpr Row timeCriticalRows[] = {
     {RelativeDateElement::Years, Offset, After, 1, "yMMMM", 0},
     {RelativeDateElement::Years, Offset, Before, 1, "yMMMM", 0},
     {RelativeDateElement::NamedDays, Offset, After, 4, "MMMd", 0},
@@ -56,7 +55,7 @@ const Row timeCriticalRows[] = {
     {RelativeDateElement::Minutes, Difference, Before, 0, "m", RelativeDateElement::Minutes},
 };
 
-const Row nonTimeCriticalRows[] = {
+constexpr Row nonTimeCriticalRows[] = {
     {RelativeDateElement::Years, Offset, After, 1, "yMMMM", 0},
     {RelativeDateElement::Years, Offset, Before, 1, "yMMMM", 0},
     {RelativeDateElement::NamedDays, Offset, After, 4, "MMMd", 0},
@@ -66,6 +65,39 @@ const Row nonTimeCriticalRows[] = {
     {RelativeDateElement::NamedDays, Offset, Before, 2, "EEEE", 0},
     {RelativeDateElement::NamedDays, Difference, Before, 0, "E", RelativeDateElement::NamedDays},
 };
+
+// Whether the last row of the side accepts every distance on it, so that every date-time finds
+// a row.
+template <std::size_t N>
+constexpr bool endsWithCatchAll(const Row (&rows)[N], bool inPast)
+{
+    for (std::size_t i = N; i > 0; --i) {
+        if (rows[i - 1].inPast == inPast)
+            return rows[i - 1].minimum == 0;
+    }
+    return false;
+}
+
+template <std::size_t N>
+constexpr bool coversBothSides(const Row (&rows)[N])
+{
+    return endsWithCatchAll(rows, Before) && endsWithCatchAll(rows, After);
+}
+
+static_assert(coversBothSides(timeCriticalRows), "a side of the time-critical rows leaves date-times out");
+static_assert(coversBothSides(nonTimeCriticalRows), "a side of the other rows leaves date-times out");
+
+struct RowTable
+{
+    const Row *rows;
+    int count;
+};
+
+template <std::size_t N>
+constexpr RowTable tableOf(const Row (&rows)[N])
+{
+    return {rows, int(N)};
+}
 
 // Whether the date-time is given in the anchor's terms: its time spec and, for an offset or a
 // zone, the same one.
@@ -108,21 +140,6 @@ QDateTime RelativeDateFormatterPrivate::inTermsOf(const QDateTime &anchorTime,
     return converted.isValid() ? converted : dateTime;
 }
 
-namespace {
-
-// Whether the whole minutes between the two, on the library's time base, are 0. Minutes are of
-// fixed length there, so this is the distance itself, which no count can overflow.
-bool withinAMinute(const QDateTime &anchorTime, const QDateTime &dateTime)
-{
-    // An invalid anchor measures every distance as 0, as the rows' measures do, with their warning.
-    if (!anchorTime.isValid())
-        return RelativeDate::difference(anchorTime, dateTime, RelativeDateElement::Minutes, false) == 0;
-    const UDate distance = wallClockDate(dateTime) - wallClockDate(anchorTime);
-    return distance > -60000.0 && distance < 60000.0;
-}
-
-} // namespace
-
 RelativeDateFormatterPrivate::RelativeDateFormatterPrivate(RelativeDateFormatter *owner,
                                                            RelativeDateFormat::Type type)
     : QObject(nullptr)
@@ -131,56 +148,31 @@ RelativeDateFormatterPrivate::RelativeDateFormatterPrivate(RelativeDateFormatter
     , anchorTime(QDateTime::currentDateTime())
     , clockFormat(ClockFormat::SystemDefault)
     , count(0)
+    , anchorFields(MeasureFields::of(anchorTime))
 {
-    const Row *rows = nullptr;
-    int rowCount = 0;
+    RowTable table{nullptr, 0};
     switch (type) {
     case RelativeDateFormat::TimeCritical:
-        rows = timeCriticalRows;
-        rowCount = int(std::size(timeCriticalRows));
-        count = 12;
+        table = tableOf(timeCriticalRows);
         break;
     case RelativeDateFormat::NonTimeCritical:
-        rows = nonTimeCriticalRows;
-        rowCount = int(std::size(nonTimeCriticalRows));
-        count = 8;
+        table = tableOf(nonTimeCriticalRows);
         break;
     default:
         qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with invalid format type" << int(type);
         break;
     }
 
+    count = table.count;
     ranges.reset(new DateOffsetRange *[count]());
     patterns.reset(new RelativeDatePattern *[count]());
-    if (count == 0)
-        return;
-
-    const int filled = qMin(count, rowCount);
-    for (int i = 0; i < filled; ++i) {
-        const Row &row = rows[i];
-        ranges[i] = new DateOffsetRange(anchorTime, row.rangeElement, row.minimum, row.byOffset,
-                                        row.inPast, this);
-    }
     for (int i = 0; i < count; ++i) {
-        if (!ranges[i]) {
-            qCCritical(lcVemoI18n) << Q_FUNC_INFO << "not enough ranges!";
-            break;
-        }
-    }
-
-    for (int i = 0; i < filled; ++i) {
-        const Row &row = rows[i];
+        const Row &row = table.rows[i];
+        ranges[i] = new DateOffsetRange(row.rangeElement, row.minimum, row.byOffset, row.inPast, this);
         QList<RelativeDateElement::Type> elements;
         if (row.phraseElement)
             elements.append(RelativeDateElement::Type(row.phraseElement));
-        patterns[i] = new RelativeDatePattern(locale, clockFormat, anchorTime,
-                                              QString::fromLatin1(row.skeleton), elements, this);
-    }
-    for (int i = 0; i < count; ++i) {
-        if (!patterns[i]) {
-            qCCritical(lcVemoI18n) << Q_FUNC_INFO << "not enough patterns!";
-            break;
-        }
+        patterns[i] = new RelativeDatePattern(locale, clockFormat, QString::fromLatin1(row.skeleton), elements, this);
     }
 }
 
@@ -197,16 +189,17 @@ QString RelativeDateFormatterPrivate::format(const QDateTime &dateTime) const
         return QString();
     }
     const QDateTime inAnchorTerms = inTermsOf(anchorTime, dateTime);
+    const RelativeDistance distance(anchorTime, anchorFields, inAnchorTerms);
     // Less than a whole minute either side of the anchor is the moment itself, whatever day or
     // year it falls in; a locale without a word for it keeps the rows' text.
-    if (type == RelativeDateFormat::TimeCritical && withinAMinute(anchorTime, inAnchorTerms)) {
+    if (type == RelativeDateFormat::TimeCritical && distance.withinAMinute()) {
         const QString now = nowPhrase();
         if (!now.isEmpty())
             return now;
     }
     for (int i = 0; i < count; ++i) {
-        if (ranges[i] && patterns[i] && ranges[i]->accepts(inAnchorTerms))
-            return patterns[i]->format(inAnchorTerms);
+        if (ranges[i]->accepts(distance))
+            return patterns[i]->format(inAnchorTerms, distance);
     }
     qCCritical(lcVemoI18n) << Q_FUNC_INFO << "cannot find appropriate date range for given date-time:" << dateTime;
     return QString();
@@ -214,13 +207,7 @@ QString RelativeDateFormatterPrivate::format(const QDateTime &dateTime) const
 
 QString RelativeDateFormatterPrivate::nowPhrase() const
 {
-    const char *defaultName = CacheKey::defaultLocaleName();
-    if (nowText.isNull() || nowLocale != locale || nowDefaultLocale != defaultName) {
-        nowText = ResourceFormatter::nowPhrase(locale);
-        nowLocale = locale;
-        nowDefaultLocale = defaultName;
-    }
-    return nowText;
+    return LocaleData::of(locale).nowWord(locale);
 }
 
 bool RelativeDateFormatterPrivate::setAnchorTime(const QDateTime &anchorTime)
@@ -228,12 +215,7 @@ bool RelativeDateFormatterPrivate::setAnchorTime(const QDateTime &anchorTime)
     if (this->anchorTime == anchorTime)
         return false;
     this->anchorTime = anchorTime;
-    for (int i = 0; i < count; ++i) {
-        if (ranges[i])
-            ranges[i]->setAnchorTime(this->anchorTime);
-        if (patterns[i])
-            patterns[i]->setAnchorTime(this->anchorTime);
-    }
+    anchorFields = MeasureFields::of(this->anchorTime);
     return true;
 }
 

@@ -4,12 +4,12 @@
 #include "relativedatepattern_p.h"
 
 #include "clockpattern_p.h"
-#include "dateformatcache_p.h"
 #include "datepattern_p.h"
-#include "localecache_p.h"
+#include "localedata_p.h"
 #include "logtally_p.h"
-#include "phrasecache_p.h"
+#include "phrasetable_p.h"
 #include "resourceformatter_p.h"
+#include "sharedformats_p.h"
 #include "unicodestring_p.h"
 
 #include <QtCore/QStringList>
@@ -37,13 +37,12 @@ bool consistsOfElementLetters(const QString &skeleton, const QList<RelativeDateE
 } // namespace
 
 RelativeDatePattern::RelativeDatePattern(const QLocale &locale, ClockFormat::Type clockFormat,
-                                         const QDateTime &anchorTime, const QString &skeleton,
+                                         const QString &skeleton,
                                          const QList<RelativeDateElement::Type> &elements,
                                          QObject *parent)
     : QObject(parent)
     , locale(locale)
     , clockFormat(clockFormat)
-    , anchorTime(anchorTime)
     , elements(elements)
     , skeleton(skeleton)
     , phraseOnly(consistsOfElementLetters(skeleton, elements))
@@ -56,31 +55,31 @@ RelativeDatePattern::~RelativeDatePattern() = default;
 void RelativeDatePattern::updatePattern()
 {
     pattern = DatePattern::patternFromSkeleton(ClockPattern::apply(skeleton, clockFormat), locale);
+    data.reset();
     firstElementInPattern = !elements.isEmpty() && RelativeDate::containsElement(pattern, elements.first());
     phraseSources.assign(std::size_t(elements.size()), nullptr);
     appliedPhrase = QString();
     appliedText = QString();
+    appliedSource = nullptr;
     formatText = QString();
     dateFormat.reset();
 }
 
-int RelativeDatePattern::measure(const QDateTime &dateTime, RelativeDateElement::Type element) const
+int RelativeDatePattern::measure(const RelativeDistance &distance, RelativeDateElement::Type element)
 {
     // The row was chosen on the whole distance; the phrase shows what remains below the next
     // larger unit (3 hours of 27), except for named days, which compare calendar days.
     if (RelativeDate::offsetIsAbsolute(element))
-        return RelativeDate::offset(anchorTime, dateTime, element);
-    return RelativeDate::difference(anchorTime, dateTime, element, true);
+        return distance.offset(element);
+    return distance.difference(element, true);
 }
 
 bool RelativeDatePattern::phrase(int index, int value, QString *text) const
 {
     const RelativeDateElement::Type element = elements.at(index);
-    std::shared_ptr<const CachedPhrases> &source = phraseSources[std::size_t(index)];
-    if (source && !source->isCurrent())
-        source.reset();
+    const PhraseTable *&source = phraseSources[std::size_t(index)];
     if (!source)
-        source = CachedPhrases::find(locale, element);
+        source = localeData().phrases(element);
     if (source) {
         *text = source->format(value);
         return true;
@@ -92,7 +91,7 @@ bool RelativeDatePattern::phrase(int index, int value, QString *text) const
         return false;
     const bool quiet = LogTally::count() == linesBefore;
     *text = formatter->format(value);
-    source = CachedPhrases::keep(locale, element, std::move(formatter), quiet);
+    source = localeData().keepPhrases(element, std::move(formatter), quiet);
     return true;
 }
 
@@ -111,14 +110,12 @@ QString RelativeDatePattern::withFirstPhrase(const QString &phrase) const
 
 QString RelativeDatePattern::formatted(const QString &text, const QDateTime &dateTime) const
 {
-    if (dateTime.isValid() && (!dateFormat || text != formatText)) {
-        dateFormat.reset();
-        icu::Locale icuLocale;
-        if (LocaleCache::find(locale, &icuLocale)) {
-            icu::ErrorCode status;
-            dateFormat = DateFormatCache::format(icuLocale, toUnicodeString(text), status);
-            formatText = text;
-        }
+    // The text is most often the very string formatted last.
+    const bool sameText = text.constData() == formatText.constData() || text == formatText;
+    if (dateTime.isValid() && (!dateFormat || !sameText)) {
+        icu::ErrorCode status;
+        dateFormat = localeData().dateFormat(toUnicodeString(text), status);
+        formatText = text;
     }
     QString output;
     if (dateFormat && DatePattern::formatWith(*dateFormat, dateTime, &output))
@@ -127,14 +124,38 @@ QString RelativeDatePattern::formatted(const QString &text, const QDateTime &dat
     return DatePattern::formatFromPattern(text, dateTime, locale);
 }
 
-QString RelativeDatePattern::format(const QDateTime &dateTime) const
+const LocaleData &RelativeDatePattern::localeData() const
 {
+    // Data that came through ICU's default locale is dropped, with everything found in it, once
+    // that default has changed.
+    if (data && !data->isCurrent()) {
+        data.reset();
+        phraseSources.assign(phraseSources.size(), nullptr);
+        appliedSource = nullptr;
+        formatText = QString();
+        dateFormat.reset();
+    }
+    if (!data)
+        data = LocaleData::of(locale).shared_from_this();
+    return *data;
+}
+
+QString RelativeDatePattern::format(const QDateTime &dateTime, const RelativeDistance &distance) const
+{
+    if (data && !data->isCurrent())
+        localeData();
+    // A kept table gives one phrase per count, and a phrase that was found logs nothing: the
+    // pattern it made last stands for the same count again.
+    if (elements.size() == 1 && appliedSource && appliedSource == phraseSources.front()
+        && measure(distance, elements.first()) == appliedValue && dateTime.isValid())
+        return phraseOnly ? appliedPhrase : formatted(appliedText, dateTime);
+
     QString text = pattern;
     QStringList phrases;
     bool everyPhraseFound = true;
     for (int i = 0; i < elements.size(); ++i) {
         const RelativeDateElement::Type element = elements.at(i);
-        const int value = measure(dateTime, element);
+        const int value = measure(distance, element);
         QString found;
         if (!phrase(i, value, &found)) {
             everyPhraseFound = false;
@@ -144,19 +165,26 @@ QString RelativeDatePattern::format(const QDateTime &dateTime) const
         // A phrase-only pattern of one element shows the phrase alone; the applied pattern is
         // needed only for what apply() would log, which is nothing here.
         if (phraseOnly && elements.size() == 1 && firstElementInPattern && !found.isEmpty()
-            && dateTime.isValid())
+            && dateTime.isValid()) {
+            // The phrase is the text; kept as the pattern's own, it is handed out again. There is
+            // no applied pattern to go with it.
+            appliedSource = phraseSources.front();
+            appliedValue = value;
+            appliedPhrase = found;
+            appliedText = QString();
             return found;
-        phrases.append(found);
+        }
+        if (phraseOnly)
+            phrases.append(found);
         text = i == 0 ? withFirstPhrase(found) : RelativeDate::apply(text, element, found);
+        if (i == 0 && firstElementInPattern && !found.isEmpty()) {
+            appliedSource = phraseSources.front();
+            appliedValue = value;
+        }
     }
     if (phraseOnly && everyPhraseFound && dateTime.isValid())
         return phrases.join(QLatin1Char(' '));
     return formatted(text, dateTime);
-}
-
-void RelativeDatePattern::setAnchorTime(const QDateTime &anchorTime)
-{
-    this->anchorTime = anchorTime;
 }
 
 void RelativeDatePattern::setLocale(const QLocale &locale)

@@ -31,9 +31,11 @@ namespace i18n {
 //
 // The skeleton is resolved when the pattern is built and on every setLocale() or setClockFormat()
 // (a costly pattern generator), never per format() call. The phrase tables and the ICU date
-// format come from the library's caches, found on the first format() call that needs them and
-// kept until the locale or the clock format changes.
-class CachedPhrases;
+// format are the locale's data (LocaleData), found on the first format() call that needs them
+// and kept until the locale or the clock format changes, or the data no longer is what the locale
+// resolves to.
+class LocaleData;
+class PhraseTable;
 class SharedDateFormat;
 
 class RelativeDatePattern : public QObject
@@ -41,24 +43,25 @@ class RelativeDatePattern : public QObject
     Q_OBJECT
 
 public:
-    RelativeDatePattern(const QLocale &locale, ClockFormat::Type clockFormat,
-                        const QDateTime &anchorTime, const QString &skeleton,
+    RelativeDatePattern(const QLocale &locale, ClockFormat::Type clockFormat, const QString &skeleton,
                         const QList<RelativeDateElement::Type> &elements, QObject *parent);
     ~RelativeDatePattern() override;
 
-    QString format(const QDateTime &dateTime) const;
+    // The text of the date-time, whose distance from the anchor the phrases show.
+    QString format(const QDateTime &dateTime, const RelativeDistance &distance) const;
 
-    void setAnchorTime(const QDateTime &anchorTime);
     void setLocale(const QLocale &locale);
     void setClockFormat(ClockFormat::Type clockFormat);
 
 private:
     void updatePattern();
     // The element's signed distance from the anchor, as the phrase counts it.
-    int measure(const QDateTime &dateTime, RelativeDateElement::Type element) const;
+    static int measure(const RelativeDistance &distance, RelativeDateElement::Type element);
     // The phrase of the element at `index` for value, as a ResourceFormatter gives it; false
     // where that formatter is not valid.
     bool phrase(int index, int value, QString *text) const;
+    // The locale's data, found anew when it is missing or no longer current.
+    const LocaleData &localeData() const;
     // RelativeDate::apply() of the first element's phrase to the pattern.
     QString withFirstPhrase(const QString &phrase) const;
     // DatePattern::formatFromPattern() of the text in the locale.
@@ -66,7 +69,6 @@ private:
 
     QLocale locale;
     ClockFormat::Type clockFormat;
-    QDateTime anchorTime;
     QList<RelativeDateElement::Type> elements;
     QString skeleton;
     QString pattern;
@@ -75,11 +77,16 @@ private:
     // non-empty phrase.
     bool firstElementInPattern = false;
 
-    // One entry per element, null until found; the phrase last applied to the pattern with its
-    // result; the format of the text last formatted.
-    mutable std::vector<std::shared_ptr<const CachedPhrases>> phraseSources;
+    // The locale's data; one entry per element, null until found; the phrase last applied to the
+    // pattern with its result; the format of the text last formatted.
+    mutable std::shared_ptr<const LocaleData> data;
+    mutable std::vector<const PhraseTable *> phraseSources;
     mutable QString appliedPhrase;
     mutable QString appliedText;
+    // The kept table and the count that gave appliedPhrase (and appliedText, which a phrase-only
+    // pattern does not make), or null.
+    mutable const PhraseTable *appliedSource = nullptr;
+    mutable int appliedValue = 0;
     mutable QString formatText;
     mutable std::shared_ptr<const SharedDateFormat> dateFormat;
 };

@@ -3,17 +3,14 @@
 
 #include <vemo/utility/i18n/standardpatterns.h>
 
-#include "cachekey_p.h"
-#include "locale_p.h"
+#include "localedata_p.h"
+#include "lrucache_p.h"
 #include "patternletters_p.h"
-#include "standardpatterncache_p.h"
 #include "standardpatterns_p.h"
 #include "unicodestring_p.h"
 
 #include <unicode/datefmt.h>
-#include <unicode/smpdtfmt.h>
 
-#include <memory>
 
 namespace vemo {
 namespace utility {
@@ -50,40 +47,32 @@ QLocale::FormatType qtFormatType(DateFormat::Type type)
     return QLocale::LongFormat;
 }
 
-QString icuPattern(icu::DateFormat::EStyle dateStyle, icu::DateFormat::EStyle timeStyle,
-                   const icu::Locale &locale)
+// A thread's recent patterns that came from ICU, with Qt's AM/PM case applied, by the Qt locale and
+// the request: asking the Qt locale for its AM text takes Qt's process-wide lock of the system
+// locale's data. The texts are the thread's own, so handing out copies shares them with no other
+// thread.
+struct FinishedPattern
 {
-    std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateTimeInstance(dateStyle, timeStyle, locale));
-    if (!format || format->getDynamicClassID() != icu::SimpleDateFormat::getStaticClassID())
-        return QString();
-
-    icu::UnicodeString pattern;
-    static_cast<const icu::SimpleDateFormat *>(format.get())->toPattern(pattern);
-    return toQString(pattern);
-}
-
-// ICU's pattern for the styles in Qt's syntax, or a null QString.
-QString qtPattern(icu::DateFormat::EStyle dateStyle, icu::DateFormat::EStyle timeStyle,
-                  const icu::Locale &locale)
-{
-    QString converted;
-    if (StandardPatternCache::find(locale, dateStyle, timeStyle, &converted))
-        return converted;
-    const QString pattern = icuPattern(dateStyle, timeStyle, CacheKey::resolvedLocale(locale));
-    if (pattern.isEmpty())
-        return QString();
-    converted = StandardPatterns::toQtPattern(pattern);
-    StandardPatternCache::insert(locale, dateStyle, timeStyle, converted);
-    return converted;
-}
+    std::shared_ptr<const LocaleData> data;
+    QString pattern;
+};
 
 QString standardPattern(const QLocale &locale, DateFormat::Type type, bool withDate, bool withTime)
 {
+    thread_local LruCache<quint64, FinishedPattern> finished(256);
+    const quint64 key = (LocaleData::keyOf(locale) << 8) | (quint64(type & 0x3f) << 2)
+                        | (withDate ? 2 : 0) | (withTime ? 1 : 0);
+    if (const FinishedPattern *found = finished.find(key)) {
+        if (found->data->isCurrent())
+            return found->pattern;
+    }
+
     const icu::DateFormat::EStyle style = icuStyle(type);
-    QString pattern = qtPattern(withDate ? style : icu::DateFormat::kNone,
-                                withTime ? style : icu::DateFormat::kNone, getICULocale(locale));
-    if (pattern.isEmpty()) {
+    QString pattern;
+    const LocaleData &data = LocaleData::of(locale, LocaleData::Conversion::GetICULocale);
+    const bool given = data.standardPattern(withDate ? style : icu::DateFormat::kNone,
+                                            withTime ? style : icu::DateFormat::kNone, &pattern);
+    if (!given || pattern.isEmpty()) {
         const QLocale::FormatType format = qtFormatType(type);
         if (withDate && withTime)
             return StandardPatterns::withAmPmForDayPeriods(locale.dateTimeFormat(format));
@@ -92,6 +81,7 @@ QString standardPattern(const QLocale &locale, DateFormat::Type type, bool withD
     }
     if (withTime)
         StandardPatterns::applyAmPmCase(locale, pattern);
+    finished.insert(key, FinishedPattern{data.shared_from_this(), pattern});
     return pattern;
 }
 

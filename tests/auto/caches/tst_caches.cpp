@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "dateformatcache_p.h"
 #include "datepattern_p.h"
 #include "icureference.h"
-#include "phrasecache_p.h"
+#include "localedata_p.h"
+#include "phrasetable_p.h"
 #include "relativedate_p.h"
 #include "resourceformatter_p.h"
+#include "sharedformats_p.h"
 #include "testmain.h"
 #include "unicodestring_p.h"
 
@@ -23,6 +24,7 @@
 #include <unicode/numfmt.h>
 #include <unicode/timezone.h>
 
+#include <atomic>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -96,6 +98,21 @@ int icuDifference(const QDateTime &from, const QDateTime &to, UCalendarDateField
     return calendar.fieldDifference(wallClock(to), unit, status);
 }
 
+// ICU's own difference of a field, on a calendar made for this call.
+int icuOffset(const QDateTime &from, const QDateTime &to, UCalendarDateFields field)
+{
+    icu::ErrorCode status;
+    icu::GregorianCalendar calendar(*icu::TimeZone::getGMT(), status);
+    calendar.setGregorianChange(U_DATE_MIN, status);
+    const auto fieldAt = [&](const QDateTime &dateTime) {
+        calendar.setTime(static_cast<UDate>(QDateTime(dateTime.date(), dateTime.time(), Qt::UTC).toMSecsSinceEpoch()),
+                         status);
+        return calendar.get(field, status);
+    };
+    const int start = fieldAt(from);
+    return fieldAt(to) - start;
+}
+
 QString icuPercentage(const char *locale, double value, int maxDigits, int minDigits)
 {
     icu::ErrorCode status;
@@ -129,6 +146,8 @@ private Q_SLOTS:
     void customTextsFollowTheDefaultLocale();
     void directDifferenceMatchesIcu_data();
     void directDifferenceMatchesIcu();
+    void directOffsetMatchesIcu_data();
+    void directOffsetMatchesIcu();
     void phrasesKeptOnlyWhenValidAndQuiet();
     void phrasesFollowIcuDefaultLocale();
     void percentagesMatchAFreshFormat_data();
@@ -136,6 +155,8 @@ private Q_SLOTS:
     void standardPatternsRepeat_data();
     void standardPatternsRepeat();
     void concurrentFormatting();
+    void concurrentFirstUse();
+    void manyLocalesInTurn();
     void resolutionOfPatterns_data();
     void resolutionOfPatterns();
     void rememberedTextsMatchIcu_data();
@@ -286,6 +307,8 @@ void TestCaches::directDifferenceMatchesIcu_data()
         {"year 31000", QDateTime(QDate(31000, 1, 1), QTime(0, 0))},
         {"year 33700", QDateTime(QDate(33700, 1, 1), QTime(0, 0))},
         {"year -28000", QDateTime(QDate(-28000, 1, 1), QTime(0, 0))},
+        {"just inside the exact range", QDateTime::fromMSecsSinceEpoch(qint64(1000000000000000) - 1, Qt::UTC)},
+        {"just outside the exact range", QDateTime::fromMSecsSinceEpoch(qint64(1000000000000000), Qt::UTC)},
     };
     struct Measure
     {
@@ -328,53 +351,104 @@ void TestCaches::directDifferenceMatchesIcu()
              icuDifference(to, from, unit, larger, remainderOnly));
 }
 
+// The field offsets are integer arithmetic on QDate's and QTime's fields within some 30,000 years
+// of 1970, and ICU's beyond; both must agree with ICU's calendar on either side of that limit,
+// across the eras and the Gregorian reform.
+void TestCaches::directOffsetMatchesIcu_data()
+{
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
+
+    const QDateTime base(QDate(2027, 6, 20), QTime(10, 0, 30, 250));
+    // 10^15 ms from 1970 falls in the year 33658, minus 10^15 ms in the year -29719.
+    const QDateTime limit = QDateTime::fromMSecsSinceEpoch(qint64(1000000000000000), Qt::UTC);
+    const QDateTime negativeLimit = QDateTime::fromMSecsSinceEpoch(-qint64(1000000000000000), Qt::UTC);
+    QTest::newRow("same instant") << base << base;
+    QTest::newRow("across midnight") << QDateTime(QDate(2027, 6, 20), QTime(23, 59)) << QDateTime(QDate(2027, 6, 21), QTime(0, 1));
+    QTest::newRow("across the year end") << QDateTime(QDate(2026, 12, 31), QTime(23, 59)) << QDateTime(QDate(2027, 1, 1), QTime(0, 0));
+    QTest::newRow("leap day") << QDateTime(QDate(2028, 2, 29), QTime(12, 0)) << QDateTime(QDate(2028, 12, 31), QTime(12, 0));
+    QTest::newRow("before the reform") << base << QDateTime(QDate(1582, 10, 4), QTime(7, 45));
+    QTest::newRow("1 BC to AD 1") << QDateTime(QDate(-1, 12, 31), QTime(23, 0)) << QDateTime(QDate(1, 1, 1), QTime(1, 0));
+    QTest::newRow("year -28000") << base << QDateTime(QDate(-28000, 3, 1), QTime(0, 0));
+    QTest::newRow("just inside the limit") << base << limit.addMSecs(-1);
+    QTest::newRow("at the limit") << base << limit;
+    QTest::newRow("just inside the negative limit") << base << negativeLimit.addMSecs(1);
+    QTest::newRow("at the negative limit") << base << negativeLimit;
+    QTest::newRow("either side of the limit") << limit.addSecs(-90) << limit.addSecs(90);
+}
+
+void TestCaches::directOffsetMatchesIcu()
+{
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
+
+    const struct
+    {
+        RelativeDateElement::Type type;
+        UCalendarDateFields field;
+    } fields[] = {{RelativeDateElement::Minutes, UCAL_MINUTE},
+                  {RelativeDateElement::Hours, UCAL_HOUR_OF_DAY},
+                  {RelativeDateElement::NamedDays, UCAL_DAY_OF_YEAR},
+                  {RelativeDateElement::Years, UCAL_EXTENDED_YEAR}};
+    for (const auto &field : fields) {
+        QCOMPARE(RelativeDate::offset(from, to, field.type), icuOffset(from, to, field.field));
+        QCOMPARE(RelativeDate::offset(to, from, field.type), icuOffset(to, from, field.field));
+        QCOMPARE(RelativeDistance(from, to).offset(field.type), icuOffset(from, to, field.field));
+    }
+}
+
 void TestCaches::phrasesKeptOnlyWhenValidAndQuiet()
 {
     const QLocale locale(QStringLiteral("pt_AO"));
-    QVERIFY(!CachedPhrases::find(locale, RelativeDateElement::Hours));
+    const std::shared_ptr<const LocaleData> data = LocaleData::of(locale).shared_from_this();
+    QVERIFY(!data->phrases(RelativeDateElement::Hours));
 
     std::unique_ptr<ResourceFormatter> formatter(new ResourceFormatter(locale, RelativeDateElement::Hours));
     QVERIFY(formatter->isValid());
-    QVERIFY(!CachedPhrases::keep(locale, RelativeDateElement::Hours, std::move(formatter), false));
-    QVERIFY(!CachedPhrases::find(locale, RelativeDateElement::Hours));
+    QVERIFY(!data->keepPhrases(RelativeDateElement::Hours, std::move(formatter), false));
+    QVERIFY(!data->phrases(RelativeDateElement::Hours));
 
     formatter.reset(new ResourceFormatter(locale, RelativeDateElement::Hours));
     const QString expected = formatter->format(-3);
-    const std::shared_ptr<const CachedPhrases> kept =
-        CachedPhrases::keep(locale, RelativeDateElement::Hours, std::move(formatter), true);
+    const PhraseTable *kept = data->keepPhrases(RelativeDateElement::Hours, std::move(formatter), true);
     QVERIFY(kept);
-    QCOMPARE(CachedPhrases::find(locale, RelativeDateElement::Hours), kept);
+    QCOMPARE(data->phrases(RelativeDateElement::Hours), kept);
+    QCOMPARE(LocaleData::of(locale).phrases(RelativeDateElement::Hours), kept);
     QCOMPARE(kept->format(-3), expected);
     QCOMPARE(kept->format(-3), expected);
+    // Counts beyond the kept ones are asked of the formatter.
+    QCOMPARE(kept->format(-3000), ResourceFormatter(locale, RelativeDateElement::Hours).format(-3000));
 }
 
 // The walk falls back to ICU's default locale for a locale without data of its own, so its
-// phrases read under one default are not used under another; other locales' phrases stay.
+// data read under one default is not used under another; other locales' data stays.
 void TestCaches::phrasesFollowIcuDefaultLocale()
 {
     // Latin has no data of its own in ICU: its phrases are the default locale's.
     const QLocale throughDefault(QStringLiteral("la"));
+    const std::shared_ptr<const LocaleData> data = LocaleData::of(throughDefault).shared_from_this();
     std::unique_ptr<ResourceFormatter> formatter(new ResourceFormatter(throughDefault, RelativeDateElement::Minutes));
-    const std::shared_ptr<const CachedPhrases> kept =
-        CachedPhrases::keep(throughDefault, RelativeDateElement::Minutes, std::move(formatter), true);
+    const PhraseTable *kept = data->keepPhrases(RelativeDateElement::Minutes, std::move(formatter), true);
     QVERIFY(kept);
-    QVERIFY(kept->isCurrent());
+    QVERIFY(data->isCurrent());
 
     const QLocale ownData(QStringLiteral("pt_MZ"));
+    const std::shared_ptr<const LocaleData> own = LocaleData::of(ownData).shared_from_this();
     formatter.reset(new ResourceFormatter(ownData, RelativeDateElement::Minutes));
-    const std::shared_ptr<const CachedPhrases> keptOwn =
-        CachedPhrases::keep(ownData, RelativeDateElement::Minutes, std::move(formatter), true);
+    const PhraseTable *keptOwn = own->keepPhrases(RelativeDateElement::Minutes, std::move(formatter), true);
     QVERIFY(keptOwn);
     {
         ScopedLocale other(QStringLiteral("sv_SE"));
-        QVERIFY(!kept->isCurrent());
-        QVERIFY(!CachedPhrases::find(throughDefault, RelativeDateElement::Minutes));
+        QVERIFY(!data->isCurrent());
+        QVERIFY(LocaleData::of(throughDefault).shared_from_this() != data);
+        QVERIFY(!LocaleData::of(throughDefault).phrases(RelativeDateElement::Minutes));
         // A locale with data of its own reads the same whatever the default.
-        QVERIFY(keptOwn->isCurrent());
-        QCOMPARE(CachedPhrases::find(ownData, RelativeDateElement::Minutes), keptOwn);
+        QVERIFY(own->isCurrent());
+        QCOMPARE(LocaleData::of(ownData).phrases(RelativeDateElement::Minutes), keptOwn);
     }
-    QVERIFY(kept->isCurrent());
-    QCOMPARE(CachedPhrases::find(throughDefault, RelativeDateElement::Minutes), kept);
+    QVERIFY(data->isCurrent());
+    QCOMPARE(LocaleData::of(throughDefault).shared_from_this(), data);
+    QCOMPARE(LocaleData::of(throughDefault).phrases(RelativeDateElement::Minutes), kept);
 }
 
 void TestCaches::percentagesMatchAFreshFormat_data()
@@ -454,6 +528,69 @@ void TestCaches::concurrentFormatting()
         thread.join();
     for (int count : mismatches)
         QCOMPARE(count, 0);
+}
+
+// The texts of every kind of call for the locale: relative rows, custom skeletons, percentages
+// of several digit counts and the standard patterns.
+QStringList everyKindOfText(const QLocale &locale)
+{
+    QStringList texts = relativeTexts(locale, ClockFormat::TwentyFourHour);
+    for (const char *skeleton : {"yMMMd", "EEEEHm", "MMMMd"})
+        texts.append(DatePattern::formatFromPattern(DatePattern::patternFromSkeleton(QString::fromLatin1(skeleton), locale),
+                                                    anchor, locale));
+    for (int digits = 0; digits < 3; ++digits)
+        texts.append(toPercentageString(locale, 0.123456 * (digits + 1), digits, 0));
+    texts.append(dateTimeFormat(locale, DateFormat::Long));
+    texts.append(timeFormat(locale, DateFormat::Short));
+    return texts;
+}
+
+// Threads that meet a locale's data for the first time at once, each filling its parts, all get
+// the texts that one thread gets afterwards.
+void TestCaches::concurrentFirstUse()
+{
+    const QStringList names{QStringLiteral("ko_KR"), QStringLiteral("nl_BE"), QStringLiteral("cs_CZ"),
+                            QStringLiteral("el_GR")};
+    std::atomic<int> waiting{8};
+    std::vector<QList<QStringList>> results(8);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            waiting.fetch_sub(1);
+            while (waiting.load() > 0) {
+            }
+            for (int i = 0; i < names.size(); ++i)
+                results[std::size_t(t)].append(everyKindOfText(QLocale(names.at((i + t) % names.size()))));
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    for (int t = 0; t < 8; ++t) {
+        for (int i = 0; i < names.size(); ++i) {
+            const QStringList expected = everyKindOfText(QLocale(names.at((i + t) % names.size())));
+            QVERIFY(!expected.contains(QString()));
+            QCOMPARE(results[std::size_t(t)].at(i), expected);
+        }
+    }
+}
+
+// More locales than a thread keeps copies of formats for, in turn and again: the texts stay
+// those of a fresh ICU object.
+void TestCaches::manyLocalesInTurn()
+{
+    const QList<QLocale> all = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyCountry);
+    QList<QLocale> locales;
+    for (int i = 0; i < all.size() && locales.size() < 300; i += 2)
+        locales.append(all.at(i));
+    const QString pattern = QStringLiteral("MMMd");
+    for (int round = 0; round < 2; ++round) {
+        for (const QLocale &locale : locales) {
+            const QString name = locale.bcp47Name();
+            QCOMPARE(DatePattern::formatFromPattern(pattern, anchor, locale),
+                     vemo::test::IcuReference::formatPattern(name, pattern, anchor));
+            QCOMPARE(toPercentageString(locale, 0.25, 0, 0), icuPercentage(name.toLatin1().constData(), 0.25, 0, 0));
+        }
+    }
 }
 
 // A pattern's texts are remembered by the date cut down to the finest unit the pattern shows.

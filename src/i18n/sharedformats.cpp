@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#include "sharedformats_p.h"
+
+#include "lrucache_p.h"
+#include "patternletters_p.h"
+#include "prolepticgregorian_p.h"
+
+#include <unicode/bytestream.h>
+#include <unicode/fieldpos.h>
+#include <unicode/timezone.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace vemo {
+namespace utility {
+namespace i18n {
+
+namespace {
+
+constexpr double millisecond = 1;
+constexpr double second = 1000;
+constexpr double minute = 60 * second;
+constexpr double day = 24 * 60 * minute;
+
+// A thread's working copy of a shared format with the texts it made. It holds the shared object,
+// so that no other object can take the address that keys it while the copy lives.
+template <typename Shared, typename Format, typename Key, typename Text>
+struct ThreadCopy
+{
+    std::shared_ptr<const Shared> owner;
+    std::unique_ptr<Format> format;
+    // The date format's calendar, set to each date: formatting a calendar spares ICU the copy of
+    // its own that it makes for every date.
+    std::unique_ptr<icu::Calendar> calendar;
+    // Enough for the days and minutes a view shows, or the percentages of a progress display.
+    RecentValues<Key, Text, 64> recentTexts;
+};
+
+using DateCopy = ThreadCopy<SharedDateFormat, icu::SimpleDateFormat, qint64, icu::UnicodeString>;
+using PercentCopy = ThreadCopy<SharedPercentFormat, icu::NumberFormat, quint64, QString>;
+
+// A thread keeps the formats it used last: a formatter uses a handful of patterns per locale, and
+// a language picker goes through some hundreds of locales. A date format is the thread's only one
+// of its pattern where no other thread uses it.
+constexpr std::size_t threadCopies = 2048;
+
+template <typename Copy, typename Shared, typename Clone>
+Copy &threadCopy(const Shared *shared, Clone clone)
+{
+    thread_local LruCache<const Shared *, std::unique_ptr<Copy>> copies(threadCopies);
+    if (std::unique_ptr<Copy> *found = copies.find(shared))
+        return **found;
+    std::unique_ptr<Copy> copy(new Copy);
+    copy->owner = shared->shared_from_this();
+    copy->format = clone();
+    Copy &result = *copy;
+    copies.insert(shared, std::move(copy));
+    return result;
+}
+
+} // namespace
+
+double SharedDateFormat::resolutionOf(const icu::UnicodeString &pattern)
+{
+    // Fields of the day (era, year, quarter, month, week, day, weekday) and the zone, which is
+    // always GMT here, change with the day; day periods, which may name noon and midnight, hours
+    // and minutes with the minute. Letters whose dependence is not known count to the millisecond.
+    using Field = PatternLetters::Field;
+    double resolution = day;
+    bool quoted = false;
+    for (int32_t i = 0; i < pattern.length(); ++i) {
+        const char16_t c = pattern.charAt(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted || !((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            continue;
+        switch (PatternLetters::fieldOf(QChar(c))) {
+        case Field::Era:
+        case Field::Year:
+        case Field::Quarter:
+        case Field::Month:
+        case Field::Week:
+        case Field::Day:
+        case Field::Weekday:
+        case Field::Zone:
+            break;
+        case Field::DayPeriod:
+        case Field::Hour:
+        case Field::Minute:
+            resolution = std::min(resolution, minute);
+            break;
+        case Field::Second:
+            resolution = std::min(resolution, second);
+            break;
+        case Field::PreferredHour:
+        case Field::Fraction:
+        case Field::None:
+            resolution = millisecond;
+            break;
+        }
+    }
+    return resolution;
+}
+
+bool SharedDateFormat::unitOf(UDate date, double resolution, qint64 *unit)
+{
+    const double units = std::floor(date / resolution);
+    // Well inside the range of qint64, whose limits a double does not hold exactly.
+    if (!(std::fabs(units) < 4.0e18))
+        return false;
+    *unit = qint64(units);
+    return true;
+}
+
+std::shared_ptr<const SharedDateFormat> SharedDateFormat::create(const icu::UnicodeString &pattern,
+                                                                 const icu::Locale &locale,
+                                                                 icu::ErrorCode &status)
+{
+    std::unique_ptr<icu::SimpleDateFormat> made(new icu::SimpleDateFormat(pattern, locale, status));
+    if (status.isFailure())
+        return nullptr;
+    return std::make_shared<const SharedDateFormat>(pattern, locale, std::move(made));
+}
+
+SharedDateFormat::SharedDateFormat(const icu::UnicodeString &pattern, const icu::Locale &locale,
+                                   std::unique_ptr<icu::SimpleDateFormat> made)
+    : pattern(pattern)
+    , locale(locale)
+    , unitLength(resolutionOf(pattern))
+    , first(nullptr)
+{
+    ProlepticGregorian::apply(*made);
+    made->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+    first.store(made.release());
+}
+
+SharedDateFormat::~SharedDateFormat()
+{
+    delete first.load();
+}
+
+icu::UnicodeString SharedDateFormat::format(UDate date, icu::ErrorCode &status) const
+{
+    DateCopy &copy = threadCopy<DateCopy>(this, [this] { return clone(); });
+    icu::UnicodeString output;
+    if (!copy.format) {
+        status.set(U_MEMORY_ALLOCATION_ERROR);
+        return output;
+    }
+    if (!copy.calendar)
+        copy.calendar.reset(copy.format->getCalendar()->clone());
+    qint64 unit = 0;
+    const bool remembered = status.isSuccess() && unitOf(date, unitLength, &unit);
+    if (remembered) {
+        if (const icu::UnicodeString *text = copy.recentTexts.find(unit))
+            return *text;
+    }
+    // As icu::DateFormat::format( UDate, ... ) does it: a date the calendar does not take gives
+    // an empty text, without an error.
+    icu::ErrorCode calendarStatus;
+    copy.calendar->setTime(date, calendarStatus);
+    if (calendarStatus.isSuccess()) {
+        icu::FieldPosition position(icu::FieldPosition::DONT_CARE);
+        copy.format->format(*copy.calendar, output, position);
+    }
+    if (remembered && status.isSuccess())
+        copy.recentTexts.remember(unit, output);
+    return output;
+}
+
+// The first format made goes to the first caller; every later one is made anew, as the first was.
+std::unique_ptr<icu::SimpleDateFormat> SharedDateFormat::clone() const
+{
+    if (icu::SimpleDateFormat *taken = first.exchange(nullptr))
+        return std::unique_ptr<icu::SimpleDateFormat>(taken);
+    icu::ErrorCode status;
+    std::unique_ptr<icu::SimpleDateFormat> made(new icu::SimpleDateFormat(pattern, locale, status));
+    if (status.isFailure())
+        return nullptr;
+    ProlepticGregorian::apply(*made);
+    made->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+    return made;
+}
+
+SharedPercentFormat::SharedPercentFormat(std::unique_ptr<icu::NumberFormat> format)
+    : prototype(std::move(format))
+{
+}
+
+SharedPercentFormat::~SharedPercentFormat() = default;
+
+QString SharedPercentFormat::text(double value) const
+{
+    PercentCopy &copy = threadCopy<PercentCopy>(
+        this, [this] { return std::unique_ptr<icu::NumberFormat>(prototype->clone()); });
+
+    // By bit pattern, so that NaN finds itself and 0 and -0 stay apart.
+    quint64 key = 0;
+    std::memcpy(&key, &value, sizeof key);
+    if (const QString *remembered = copy.recentTexts.find(key))
+        return *remembered;
+
+    icu::UnicodeString formatted;
+    copy.format->format(value, formatted);
+    std::string utf8;
+    icu::StringByteSink<std::string> sink(&utf8);
+    formatted.toUTF8(sink);
+    const QString text = QString::fromUtf8(utf8.c_str());
+    copy.recentTexts.remember(key, text);
+    return text;
+}
+
+} // namespace i18n
+} // namespace utility
+} // namespace vemo
