@@ -258,7 +258,8 @@ const SharedPercentFormat *LocaleData::percentFormat(int maxFractionDigits, int 
 {
     const bool inTable = maxFractionDigits >= 0 && maxFractionDigits < percentDigits && minFractionDigits >= 0
                          && minFractionDigits < percentDigits;
-    const std::size_t index = std::size_t(maxFractionDigits * percentDigits + minFractionDigits);
+    const std::size_t index =
+        inTable ? std::size_t(maxFractionDigits) * percentDigits + std::size_t(minFractionDigits) : 0;
     const quint64 key = (quint64(quint32(maxFractionDigits)) << 32) | quint32(minFractionDigits);
     if (inTable) {
         if (const std::shared_ptr<const SharedPercentFormat> *found = percentFormats.find(index))
