@@ -16,6 +16,7 @@
 #include <unicode/uloc.h>
 #include <unicode/ures.h>
 
+#include <cctype>
 #include <cstring>
 
 namespace vemo {
@@ -62,6 +63,20 @@ icu::Locale resolvedLocale(const icu::Locale &locale, bool throughDefault)
     locale.getKeywordValue("calendar", calendar, sizeof calendar, status);
     if (status.isSuccess() && calendar[0] != '\0')
         resolved.setKeywordValue("calendar", calendar, status);
+    // What ICU takes from the region rather than the language (the first day and minimal days of a
+    // week, the preferred hour cycle) stays the locale's own, as ICU gives it for the locale
+    // itself: the region of its likely subtags, carried over to the default by the rg keyword.
+    status.reset();
+    icu::Locale region(locale);
+    region.addLikelySubtags(status);
+    const std::string country = region.getCountry();
+    if (status.isSuccess() && !country.empty()) {
+        std::string rg;
+        for (const char c : country)
+            rg += char(std::tolower(static_cast<unsigned char>(c)));
+        rg += "zzzz";
+        resolved.setKeywordValue("rg", rg.c_str(), status);
+    }
     return resolved;
 }
 

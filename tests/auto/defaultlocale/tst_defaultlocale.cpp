@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vemoutilityi18n authors
 // SPDX-License-Identifier: BSD-3-Clause
 
+#include "icureference.h"
 #include "testmain.h"
 
 #include <vemo/utility/i18n/CustomDateFormatter>
@@ -159,6 +160,8 @@ private Q_SLOTS:
     void badLangInTheEnvironment();
     void changedDefaultMatchesAFreshProcess_data();
     void changedDefaultMatchesAFreshProcess();
+    void regionalFieldsAreTheLocalesOwn_data();
+    void regionalFieldsAreTheLocalesOwn();
 };
 
 void TestDefaultLocale::unusableDefaultReadsAsRoot_data()
@@ -285,6 +288,35 @@ void TestDefaultLocale::changedDefaultMatchesAFreshProcess()
     const QStringList fresh = childTexts({locale, icuDefault}, QProcessEnvironment::systemEnvironment(), &description);
     QCOMPARE(description, QString::fromLatin1(icu::Locale::getDefault().getName()));
     QCOMPARE(sampleTexts(), fresh);
+}
+
+void TestDefaultLocale::regionalFieldsAreTheLocalesOwn_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("skeleton");
+
+    for (const char *locale : {"la", "co", "oc"}) {
+        // The week of the year and the local day of the week depend on the week's first day and
+        // minimal days; "jm" asks for the preferred hour cycle.
+        for (const char *skeleton : {"w", "Yw", "ee", "jm"})
+            QTest::addRow("%s %s", locale, skeleton) << QString::fromLatin1(locale) << QString::fromLatin1(skeleton);
+    }
+}
+
+// A locale without data of its own takes its words from ICU's default locale, and what ICU takes
+// from the region (week rules, hour cycle) from its own region, as ICU formats for the locale
+// itself: 31 December 2000 is a Sunday, in week 1 where weeks start on Sunday and in week 52
+// where they start on Monday.
+void TestDefaultLocale::regionalFieldsAreTheLocalesOwn()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, skeleton);
+
+    const QDateTime sunday(QDate(2000, 12, 31), QTime(21, 30), Qt::UTC);
+    CustomDateFormatter formatter(skeleton);
+    formatter.setLocale(QLocale(locale));
+    QCOMPARE(formatter.format(sunday),
+             vemo::test::IcuReference::skeletonText(QLocale(locale).bcp47Name(), skeleton, sunday));
 }
 
 // The child runs in the environment it is given, without the test programs' fixed one.
