@@ -14,6 +14,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
+#include <cerrno>
+#include <ctime>
 #include <memory>
 
 using namespace vemo::utility::i18n;
@@ -45,6 +47,7 @@ class TestLiveTextClock : public QObject
 private Q_SLOTS:
     void timerFiresAtTheDeadline();
     void timerStops();
+    void timerHearsTheClockSet();
     void sleepsUntilTheFirstChange();
     void sleepsWithoutAChange();
     void changesByItselfOnce();
@@ -74,6 +77,27 @@ void TestLiveTextClock::timerStops()
     timer.start(QDateTime::currentMSecsSinceEpoch() + 100);
     timer.stop();
     QTest::qWait(300);
+    QCOMPARE(fired.count(), 0);
+}
+
+// Setting the system clock, here to the time it reads, may move every deadline: the timer says so
+// at once and stops, rather than firing at a deadline that now means another moment.
+void TestLiveTextClock::timerHearsTheClockSet()
+{
+    WallClockTimer timer;
+    QSignalSpy fired(&timer, &WallClockTimer::timeout);
+    QSignalSpy clockSet(&timer, &WallClockTimer::clockChanged);
+    timer.start(QDateTime::currentMSecsSinceEpoch() + 3600 * 1000);
+
+    timespec now = {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (clock_settime(CLOCK_REALTIME, &now) != 0) {
+        if (errno == EPERM)
+            QSKIP("setting the system clock needs the privilege to set it");
+        QFAIL("clock_settime failed");
+    }
+    QVERIFY(clockSet.wait(5000));
+    QCOMPARE(clockSet.count(), 1);
     QCOMPARE(fired.count(), 0);
 }
 
