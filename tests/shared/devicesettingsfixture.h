@@ -15,6 +15,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 
 #include <vosh.h>
 
@@ -55,6 +56,25 @@ enum class Publication {
     // The object's directory a symbolic link, pointed at a new directory that holds the file.
     Link,
 };
+
+} // namespace test
+} // namespace vemo
+
+Q_DECLARE_METATYPE(vemo::test::Publication)
+
+namespace vemo {
+namespace test {
+
+// A "way" column with a row for every way of publishing, for tests that must hold for each.
+inline void addPublicationRows()
+{
+    QTest::addColumn<Publication>("way");
+    QTest::newRow("rename") << Publication::Rename;
+    QTest::newRow("in place") << Publication::InPlace;
+    QTest::newRow("new directory") << Publication::NewDirectory;
+    QTest::newRow("new root") << Publication::NewRoot;
+    QTest::newRow("link") << Publication::Link;
+}
 
 // Where the fixture moves what it replaces, so that it stays alive (a watch may follow it) until
 // the test program ends.

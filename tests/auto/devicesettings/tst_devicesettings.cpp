@@ -65,9 +65,6 @@ QString zoneWithoutSetting()
 } // namespace
 
 Q_DECLARE_METATYPE(BadFile)
-#ifdef VEMO_HAVE_VOSH
-Q_DECLARE_METATYPE(vemo::test::Publication)
-#endif
 
 class TestDeviceSettings : public QObject
 {
@@ -313,13 +310,7 @@ void TestDeviceSettings::badClockFiles()
 void TestDeviceSettings::clockFollowsEveryPublication_data()
 {
 #ifdef VEMO_HAVE_VOSH
-    using vemo::test::Publication;
-    QTest::addColumn<Publication>("way");
-    QTest::newRow("rename") << Publication::Rename;
-    QTest::newRow("in place") << Publication::InPlace;
-    QTest::newRow("new directory") << Publication::NewDirectory;
-    QTest::newRow("new root") << Publication::NewRoot;
-    QTest::newRow("link") << Publication::Link;
+    vemo::test::addPublicationRows();
 #endif
 }
 

@@ -65,9 +65,6 @@ const char *const serviceOnly = "needs the build with the publish/subscribe serv
 } // namespace
 
 Q_DECLARE_METATYPE(BadFile)
-#ifdef VEMO_HAVE_VOSH
-Q_DECLARE_METATYPE(Publication)
-#endif
 
 class TestVoshManager : public QObject
 {
@@ -539,12 +536,7 @@ void TestVoshManager::notifiedOfFileChanges()
 void TestVoshManager::publishedEveryWay_data()
 {
 #ifdef VEMO_HAVE_VOSH
-    QTest::addColumn<Publication>("way");
-    QTest::newRow("rename") << Publication::Rename;
-    QTest::newRow("in place") << Publication::InPlace;
-    QTest::newRow("new directory") << Publication::NewDirectory;
-    QTest::newRow("new root") << Publication::NewRoot;
-    QTest::newRow("link") << Publication::Link;
+    vemo::test::addPublicationRows();
 #endif
 }
 
