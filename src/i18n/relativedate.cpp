@@ -149,6 +149,29 @@ RelativeDateElement::Type largerElement(RelativeDateElement::Type type)
 // these times exactly and is Gregorian throughout, as QDate is.
 constexpr qint64 exactLimit = 1000000000000000;
 
+// The proleptic Gregorian year (1 BC is year 0) and day of the year (1 January is 1) of a day
+// counted from 1 January 1970, by whole 400-year cycles of 146,097 days, which begin on 1 March
+// so that the leap day ends the cycle's years. QDate's own split goes through its calendar
+// system's general code, which cost a list's every text as much as the rest of its measure.
+void splitDayNumber(qint64 day, int *extendedYear, int *dayOfYear)
+{
+    constexpr qint64 cycleDays = 146097;
+    // Days from 1 March of year 0 to 1 January 1970.
+    constexpr qint64 marchZero = 719468;
+    const qint64 fromMarchZero = day + marchZero;
+    const qint64 cycle = (fromMarchZero >= 0 ? fromMarchZero : fromMarchZero - (cycleDays - 1)) / cycleDays;
+    const qint64 dayOfCycle = fromMarchZero - cycle * cycleDays;
+    const qint64 yearOfCycle =
+        (dayOfCycle - dayOfCycle / 1460 + dayOfCycle / 36524 - dayOfCycle / (cycleDays - 1)) / 365;
+    // Counted from 1 March: March to December take 306 days.
+    const qint64 dayFromMarch = dayOfCycle - (365 * yearOfCycle + yearOfCycle / 4 - yearOfCycle / 100);
+    const bool beforeMarch = dayFromMarch >= 306;
+    const qint64 year = cycle * 400 + yearOfCycle + (beforeMarch ? 1 : 0);
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    *extendedYear = int(year);
+    *dayOfYear = int(beforeMarch ? dayFromMarch - 306 + 1 : dayFromMarch + 31 + 28 + (leap ? 1 : 0) + 1);
+}
+
 } // namespace
 
 MeasureFields MeasureFields::of(const QDateTime &dateTime)
@@ -159,18 +182,12 @@ MeasureFields MeasureFields::of(const QDateTime &dateTime)
     if (fields.msecs <= -exactLimit || fields.msecs >= exactLimit)
         return fields;
     fields.exact = true;
-    const QDate date = dateTime.date();
-    const QTime time = dateTime.time();
-    fields.minute = time.minute();
-    fields.hour = time.hour();
-    // One split of the day number, where dayOfYear() and year() would make one each.
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    date.getDate(&year, &month, &day);
-    fields.dayOfYear = int(date.toJulianDay() - QDate(year, 1, 1).toJulianDay()) + 1;
-    // QDate has no year 0: its year -1 (1 BC) is the year before AD 1.
-    fields.extendedYear = year < 0 ? year + 1 : year;
+    const qint64 day = (fields.msecs >= 0 ? fields.msecs : fields.msecs - (WallClock::msecsPerDay - 1))
+                       / WallClock::msecsPerDay;
+    const qint64 msecsOfDay = fields.msecs - day * WallClock::msecsPerDay;
+    fields.minute = int(msecsOfDay / fixedUnitLength(RelativeDateElement::Minutes) % 60);
+    fields.hour = int(msecsOfDay / fixedUnitLength(RelativeDateElement::Hours));
+    splitDayNumber(day, &fields.extendedYear, &fields.dayOfYear);
     return fields;
 }
 
