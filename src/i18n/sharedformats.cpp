@@ -6,14 +6,13 @@
 #include "lrucache_p.h"
 #include "patternletters_p.h"
 #include "prolepticgregorian_p.h"
+#include "unicodestring_p.h"
 
-#include <unicode/bytestream.h>
 #include <unicode/fieldpos.h>
 #include <unicode/timezone.h>
 
 #include <cmath>
 #include <cstring>
-#include <string>
 
 namespace vemo {
 namespace utility {
@@ -208,10 +207,7 @@ QString SharedPercentFormat::text(double value) const
 
     icu::UnicodeString formatted;
     copy.format->format(value, formatted);
-    std::string utf8;
-    icu::StringByteSink<std::string> sink(&utf8);
-    formatted.toUTF8(sink);
-    const QString text = QString::fromUtf8(utf8.c_str());
+    const QString text = toQString(formatted);
     copy.recentTexts.remember(key, text);
     return text;
 }

@@ -77,7 +77,7 @@ public:
     explicit SharedPercentFormat(std::unique_ptr<icu::NumberFormat> format);
     ~SharedPercentFormat();
 
-    // The value's text, taken from ICU through UTF-8.
+    // The value's text.
     QString text(double value) const;
 
 private:
