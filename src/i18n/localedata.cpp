@@ -216,9 +216,9 @@ const LocaleData &LocaleData::of(const QLocale &locale, Conversion conversion)
     return **recent.find(key);
 }
 
-bool LocaleData::isCurrent() const
+bool LocaleData::defaultUnchanged() const
 {
-    return !throughDefault || defaultLocaleName() == defaultName;
+    return defaultLocaleName() == defaultName;
 }
 
 icu::UnicodeString LocaleData::bestPattern(const icu::UnicodeString &skeleton, bool *generatorMade,

@@ -66,7 +66,7 @@ public:
     const icu::Locale &locale() const { return resolved; }
     // Whether the data still is what the locale resolves to: always, unless it came through ICU's
     // default locale and that default has changed since.
-    bool isCurrent() const;
+    bool isCurrent() const { return !throughDefault || defaultUnchanged(); }
 
     // The locale's best pattern for the skeleton, from the kept ones or else from a pattern
     // generator of the locale, kept by the thread for the skeletons that follow. With
@@ -113,6 +113,8 @@ private:
     static constexpr int styles = 5;
 
     icu::Locale resolved;
+    bool defaultUnchanged() const;
+
     bool throughDefault;
     std::string defaultName;
 

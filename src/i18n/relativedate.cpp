@@ -149,16 +149,16 @@ RelativeDateElement::Type largerElement(RelativeDateElement::Type type)
 // these times exactly and is Gregorian throughout, as QDate is.
 constexpr qint64 exactLimit = 1000000000000000;
 
-// The proleptic Gregorian year (1 BC is year 0) and day of the year (1 January is 1) of a day
-// counted from 1 January 1970, by whole 400-year cycles of 146,097 days, which begin on 1 March
+// The proleptic Gregorian year (1 BC is year 0), its length and the day of the year (1 January is
+// 1) of the fields' day number, by whole 400-year cycles of 146,097 days, which begin on 1 March
 // so that the leap day ends the cycle's years. QDate's own split goes through its calendar
 // system's general code, which cost a list's every text as much as the rest of its measure.
-void splitDayNumber(qint64 day, int *extendedYear, int *dayOfYear)
+void splitDayNumber(MeasureFields *fields)
 {
     constexpr qint64 cycleDays = 146097;
     // Days from 1 March of year 0 to 1 January 1970.
     constexpr qint64 marchZero = 719468;
-    const qint64 fromMarchZero = day + marchZero;
+    const qint64 fromMarchZero = fields->day + marchZero;
     const qint64 cycle = (fromMarchZero >= 0 ? fromMarchZero : fromMarchZero - (cycleDays - 1)) / cycleDays;
     const qint64 dayOfCycle = fromMarchZero - cycle * cycleDays;
     const qint64 yearOfCycle =
@@ -168,8 +168,25 @@ void splitDayNumber(qint64 day, int *extendedYear, int *dayOfYear)
     const bool beforeMarch = dayFromMarch >= 306;
     const qint64 year = cycle * 400 + yearOfCycle + (beforeMarch ? 1 : 0);
     const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    *extendedYear = int(year);
-    *dayOfYear = int(beforeMarch ? dayFromMarch - 306 + 1 : dayFromMarch + 31 + 28 + (leap ? 1 : 0) + 1);
+    fields->extendedYear = int(year);
+    fields->daysInYear = leap ? 366 : 365;
+    fields->dayOfYear = int(beforeMarch ? dayFromMarch - 306 + 1 : dayFromMarch + 31 + 28 + (leap ? 1 : 0) + 1);
+}
+
+// The fields of the wall clock, all but the year's; false outside the exact range.
+bool readWallClock(const QDateTime &dateTime, MeasureFields *fields)
+{
+    if (!dateTime.isValid() || !WallClock::msecsOf(dateTime, &fields->msecs))
+        return false;
+    if (fields->msecs <= -exactLimit || fields->msecs >= exactLimit)
+        return false;
+    fields->exact = true;
+    const qint64 msecs = fields->msecs;
+    fields->day = (msecs >= 0 ? msecs : msecs - (WallClock::msecsPerDay - 1)) / WallClock::msecsPerDay;
+    const qint64 msecsOfDay = msecs - fields->day * WallClock::msecsPerDay;
+    fields->minute = int(msecsOfDay / fixedUnitLength(RelativeDateElement::Minutes) % 60);
+    fields->hour = int(msecsOfDay / fixedUnitLength(RelativeDateElement::Hours));
+    return true;
 }
 
 } // namespace
@@ -177,17 +194,24 @@ void splitDayNumber(qint64 day, int *extendedYear, int *dayOfYear)
 MeasureFields MeasureFields::of(const QDateTime &dateTime)
 {
     MeasureFields fields;
-    if (!dateTime.isValid() || !WallClock::msecsOf(dateTime, &fields.msecs))
+    if (readWallClock(dateTime, &fields))
+        splitDayNumber(&fields);
+    return fields;
+}
+
+MeasureFields MeasureFields::of(const QDateTime &dateTime, const MeasureFields &near)
+{
+    MeasureFields fields;
+    if (!readWallClock(dateTime, &fields))
         return fields;
-    if (fields.msecs <= -exactLimit || fields.msecs >= exactLimit)
+    const qint64 dayOfYear = near.dayOfYear + (fields.day - near.day);
+    if (!near.exact || dayOfYear < 1 || dayOfYear > near.daysInYear) {
+        splitDayNumber(&fields);
         return fields;
-    fields.exact = true;
-    const qint64 day = (fields.msecs >= 0 ? fields.msecs : fields.msecs - (WallClock::msecsPerDay - 1))
-                       / WallClock::msecsPerDay;
-    const qint64 msecsOfDay = fields.msecs - day * WallClock::msecsPerDay;
-    fields.minute = int(msecsOfDay / fixedUnitLength(RelativeDateElement::Minutes) % 60);
-    fields.hour = int(msecsOfDay / fixedUnitLength(RelativeDateElement::Hours));
-    splitDayNumber(day, &fields.extendedYear, &fields.dayOfYear);
+    }
+    fields.dayOfYear = int(dayOfYear);
+    fields.daysInYear = near.daysInYear;
+    fields.extendedYear = near.extendedYear;
     return fields;
 }
 
@@ -203,7 +227,7 @@ RelativeDistance::RelativeDistance(const QDateTime &anchorTime, const MeasureFie
 {
     if (!anchorFields.exact)
         return;
-    const MeasureFields fields = MeasureFields::of(dateTime);
+    const MeasureFields fields = MeasureFields::of(dateTime, anchorFields);
     if (!fields.exact)
         return;
     exact = true;
@@ -308,18 +332,9 @@ bool RelativeDate::resourceIsPlural(RelativeDateElement::Type type)
     return false;
 }
 
-bool RelativeDate::offsetIsAbsolute(RelativeDateElement::Type type)
+void RelativeDate::reportInvalidElement(const char *function, int type)
 {
-    switch (type) {
-    case RelativeDateElement::NamedDays:
-        return true;
-    case RelativeDateElement::Minutes:
-    case RelativeDateElement::Hours:
-    case RelativeDateElement::Years:
-        return false;
-    }
-    qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called with invalid element type:" << static_cast<int>(type);
-    return false;
+    qCCritical(lcVemoI18n) << function << "called with invalid element type:" << type;
 }
 
 QString RelativeDate::characters(RelativeDateElement::Type type)

@@ -46,9 +46,25 @@ QString elementName(RelativeDateElement::Type type);
 // by the number itself (named days: -1, 0, 1).
 bool resourceIsPlural(RelativeDateElement::Type type);
 
+// Logs an element type outside the enumeration, for the function named.
+void reportInvalidElement(const char *function, int type);
+
 // Whether the element is measured by comparing field values (offset) rather than by counting
-// elapsed units (difference): true for named days only.
-bool offsetIsAbsolute(RelativeDateElement::Type type);
+// elapsed units (difference): true for named days only. Inline for the rows, which ask for every
+// text.
+inline bool offsetIsAbsolute(RelativeDateElement::Type type)
+{
+    switch (type) {
+    case RelativeDateElement::NamedDays:
+        return true;
+    case RelativeDateElement::Minutes:
+    case RelativeDateElement::Hours:
+    case RelativeDateElement::Years:
+        return false;
+    }
+    reportInvalidElement(Q_FUNC_INFO, int(type));
+    return false;
+}
 
 // The ICU pattern letters that stand for the element, one letter per character ("hHkK" for
 // hours), or a null QString for an invalid type.
@@ -88,13 +104,19 @@ struct MeasureFields
     // Whether the date-time is valid and within the range of the integer measures.
     bool exact = false;
     qint64 msecs = 0;
+    // Days since 1 January 1970.
+    qint64 day = 0;
     int minute = 0;
     int hour = 0;
     int dayOfYear = 0;
+    int daysInYear = 0;
     // The year counted across the eras, as ICU's extended year counts it: 1 BC is year 0.
     int extendedYear = 0;
 
     static MeasureFields of(const QDateTime &dateTime);
+    // The same, found without splitting the day number where the date-time falls in the year of
+    // `near`, as most date-times measured against an anchor do.
+    static MeasureFields of(const QDateTime &dateTime, const MeasureFields &near);
 };
 
 // The distances of one date-time from an anchor in every element, as RelativeDate::offset() and

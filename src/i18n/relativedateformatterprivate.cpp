@@ -12,6 +12,8 @@
 #include <QtCore/QDebug>
 #include <QtCore/QTimeZone>
 
+#include <optional>
+
 namespace vemo {
 namespace utility {
 namespace i18n {
@@ -188,7 +190,11 @@ QString RelativeDateFormatterPrivate::format(const QDateTime &dateTime) const
         qCWarning(lcVemoI18n) << Q_FUNC_INFO << "called with invalid date-time";
         return QString();
     }
-    const QDateTime inAnchorTerms = inTermsOf(anchorTime, dateTime);
+    // Most date-times come in the anchor's terms, and are read without a copy.
+    std::optional<QDateTime> converted;
+    if (!inSameTerms(anchorTime, dateTime))
+        converted = inTermsOf(anchorTime, dateTime);
+    const QDateTime &inAnchorTerms = converted ? *converted : dateTime;
     const RelativeDistance distance(anchorTime, anchorFields, inAnchorTerms);
     // Less than a whole minute either side of the anchor is the moment itself, whatever day or
     // year it falls in; a locale without a word for it keeps the rows' text.
