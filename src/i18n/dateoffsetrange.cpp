@@ -14,6 +14,7 @@ DateOffsetRange::DateOffsetRange(RelativeDateElement::Type element, quint32 mini
     , minimum(minimum)
     , byOffset(byOffset)
     , inPast(inPast)
+    , threshold(inPast || minimum > 0 ? qint64(minimum) : 1)
 {
 }
 

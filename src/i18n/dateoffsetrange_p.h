@@ -31,9 +31,7 @@ public:
     bool accepts(const RelativeDistance &distance) const
     {
         const qint64 value = byOffset ? distance.offset(element) : distance.difference(element, false);
-        if (value > 0)
-            return !inPast && value >= qint64(minimum);
-        return inPast && -value >= qint64(minimum);
+        return (inPast ? -value : value) >= threshold;
     }
 
 private:
@@ -41,6 +39,9 @@ private:
     quint32 minimum;
     bool byOffset;
     bool inPast;
+    // The least distance on the range's side: the minimum, and at least 1 after the anchor, whose
+    // own moment belongs to the before side.
+    qint64 threshold;
 };
 
 } // namespace i18n

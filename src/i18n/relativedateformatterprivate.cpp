@@ -103,7 +103,7 @@ constexpr RowTable tableOf(const Row (&rows)[N])
 
 // Whether the date-time is given in the anchor's terms: its time spec and, for an offset or a
 // zone, the same one.
-bool inSameTerms(const QDateTime &anchorTime, const QDateTime &dateTime)
+inline bool inSameTerms(const QDateTime &anchorTime, const QDateTime &dateTime)
 {
     if (dateTime.timeSpec() != anchorTime.timeSpec())
         return false;

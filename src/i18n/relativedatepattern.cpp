@@ -65,7 +65,7 @@ void RelativeDatePattern::updatePattern()
     dateFormat.reset();
 }
 
-int RelativeDatePattern::measure(const RelativeDistance &distance, RelativeDateElement::Type element)
+inline int RelativeDatePattern::measure(const RelativeDistance &distance, RelativeDateElement::Type element)
 {
     // The row was chosen on the whole distance; the phrase shows what remains below the next
     // larger unit (3 hours of 27), except for named days, which compare calendar days.
@@ -145,9 +145,10 @@ QString RelativeDatePattern::format(const QDateTime &dateTime, const RelativeDis
     if (data && !data->isCurrent())
         localeData();
     // A kept table gives one phrase per count, and a phrase that was found logs nothing: the
-    // pattern it made last stands for the same count again.
+    // pattern it made last stands for the same count again. An exact distance was measured on a
+    // valid date-time.
     if (elements.size() == 1 && appliedSource && appliedSource == phraseSources.front()
-        && measure(distance, elements.first()) == appliedValue && dateTime.isValid())
+        && measure(distance, elements.first()) == appliedValue && (distance.isExact() || dateTime.isValid()))
         return phraseOnly ? appliedPhrase : formatted(appliedText, dateTime);
 
     QString text = pattern;
