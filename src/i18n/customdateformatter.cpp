@@ -13,8 +13,6 @@
 #include <QtCore/QDebug>
 
 #include <unicode/errorcode.h>
-#include <unicode/fmtable.h>
-#include <unicode/timezone.h>
 
 namespace vemo {
 namespace utility {
@@ -56,13 +54,13 @@ void CustomDateFormatter::setLocale(const QLocale &locale)
 bool CustomDateFormatter::isValid() const
 {
     Q_D(const CustomDateFormatter);
-    return !d->formatter.isNull();
+    return d->format != nullptr;
 }
 
 QString CustomDateFormatter::format(const QDateTime &dateTime) const
 {
     Q_D(const CustomDateFormatter);
-    if (d->formatter.isNull()) {
+    if (!d->format) {
         qCCritical(lcVemoI18n) << Q_FUNC_INFO << "called on invalid formatter";
         return QString();
     }
@@ -81,37 +79,14 @@ QString CustomDateFormatter::format(const QDateTime &dateTime) const
     // Through the owning pointer: following the clock runs the private object's (non-const) slot.
     d_ptr->followClockFormat();
 
-    UDate instant;
-    if (d->skeletonHasTimeZone()) {
-        // The device zone is read on every call; the formatter gets a new zone only when the
-        // identifier differs from the one it has. An identifier ICU does not know (an empty one,
-        // where the device has no setting) gives ICU's "Etc/Unknown" zone, which behaves as GMT.
-        const QString zoneId = TimeZoneSetting::timeZoneId();
-        if (d->zone != CustomDateFormatterPrivate::Zone::Device || d->zoneId != zoneId) {
-            d->formatter->adoptTimeZone(icu::TimeZone::createTimeZone(toUnicodeString(zoneId)));
-            d->zone = CustomDateFormatterPrivate::Zone::Device;
-            d->zoneId = zoneId;
-        }
-        instant = static_cast<UDate>(dateTime.toMSecsSinceEpoch());
-    } else {
-        if (d->zone != CustomDateFormatterPrivate::Zone::Gmt) {
-            d->formatter->adoptTimeZone(icu::TimeZone::getGMT()->clone());
-            d->zone = CustomDateFormatterPrivate::Zone::Gmt;
-        }
-        instant = wallClockDate(dateTime);
-    }
-
-    qint64 unit = 0;
-    const bool remembered = d->zone == CustomDateFormatterPrivate::Zone::Gmt
-                            && SharedDateFormat::unitOf(instant, d->resolution, &unit);
-    if (remembered) {
-        if (const QString *text = d->recentTexts.find(unit))
-            return *text;
-    }
-
+    // A skeleton with a zone shows the instant in the device zone, read on every call; an
+    // identifier ICU does not know (an empty one, where the device has no setting) gives ICU's
+    // "Etc/Unknown" zone, which behaves as GMT. Any other shows the date-time's own fields.
     icu::ErrorCode status;
-    icu::UnicodeString output;
-    d->formatter->format(icu::Formattable(instant, icu::Formattable::kIsDate), output, status);
+    const QString text = d->skeletonHasTimeZone()
+                             ? d->format->format(static_cast<UDate>(dateTime.toMSecsSinceEpoch()),
+                                                 TimeZoneSetting::timeZoneId(), status)
+                             : d->format->format(wallClockDate(dateTime), status);
     if (status.isFailure()) {
         IcuError::log(QtWarningMsg, IcuError::SeparateItems,
                       "icu::SimpleDateFormat::format( UDate, icu::UnicodeString &, UErrorCode & )",
@@ -119,9 +94,6 @@ QString CustomDateFormatter::format(const QDateTime &dateTime) const
         qCWarning(lcVemoI18n) << Q_FUNC_INFO << "failed to format date/time";
         return QString();
     }
-    const QString text = toQString(output);
-    if (remembered)
-        d->recentTexts.remember(unit, text);
     return text;
 }
 

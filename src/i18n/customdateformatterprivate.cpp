@@ -28,7 +28,7 @@ CustomDateFormatterPrivate::CustomDateFormatterPrivate(const QString &skeleton)
 CustomDateFormatterPrivate::~CustomDateFormatterPrivate() = default;
 
 // The skeleton takes the path every formatter takes (DatePattern): the locale data's pattern,
-// then its format, of which the formatter keeps a copy of its own, as it sets the copy's zone.
+// then its format.
 void CustomDateFormatterPrivate::updateFormatter() const
 {
     const LocaleData &data = LocaleData::of(locale);
@@ -64,10 +64,7 @@ void CustomDateFormatterPrivate::updateFormatter() const
         qCWarning(lcVemoI18n) << Q_FUNC_INFO << "could not instantiate the date format";
         return;
     }
-    formatter.reset(shared->clone().release());
-    zone = Zone::Unset;
-    recentTexts.clear();
-    resolution = shared->resolution();
+    format = shared;
 }
 
 void CustomDateFormatterPrivate::installClockFormatIfNeeded(bool install) const

@@ -66,7 +66,7 @@ QString DatePattern::formatFromPattern(const QString &pattern, const QDateTime &
         qCWarning(lcVemoI18n) << Q_FUNC_INFO << "could not instantiate date formatter";
         return QString();
     }
-    const icu::UnicodeString output = formatter->format(wallClockDate(dateTime), status);
+    const QString output = formatter->format(wallClockDate(dateTime), status);
     if (status.isFailure()) {
         IcuError::log(QtWarningMsg, IcuError::JoinedLiteral,
                       "icu::SimpleDateFormat::format( UDate, icu::UnicodeString &, UErrorCode & )",
@@ -74,7 +74,7 @@ QString DatePattern::formatFromPattern(const QString &pattern, const QDateTime &
         qCWarning(lcVemoI18n) << Q_FUNC_INFO << "failed to format date/time";
         return QString();
     }
-    return toQString(output);
+    return output;
 }
 
 bool DatePattern::formatWith(const SharedDateFormat &formatter, const QDateTime &dateTime, QString *text)
@@ -82,10 +82,10 @@ bool DatePattern::formatWith(const SharedDateFormat &formatter, const QDateTime 
     if (!dateTime.isValid())
         return false;
     icu::ErrorCode status;
-    const icu::UnicodeString output = formatter.format(wallClockDate(dateTime), status);
+    const QString output = formatter.format(wallClockDate(dateTime), status);
     if (status.isFailure())
         return false;
-    *text = toQString(output);
+    *text = output;
     return true;
 }
 

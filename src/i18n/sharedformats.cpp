@@ -39,7 +39,13 @@ struct ThreadCopy
     RecentValues<Key, Text, 64> recentTexts;
 };
 
-using DateCopy = ThreadCopy<SharedDateFormat, icu::SimpleDateFormat, qint64, icu::UnicodeString>;
+// A date format's copy also keeps a calendar in the last zone asked for, which it changes only
+// when another is asked for.
+struct DateCopy : ThreadCopy<SharedDateFormat, icu::SimpleDateFormat, qint64, QString>
+{
+    std::unique_ptr<icu::Calendar> zoneCalendar;
+    QString zoneId;
+};
 using PercentCopy = ThreadCopy<SharedPercentFormat, icu::NumberFormat, quint64, QString>;
 
 // A thread keeps the formats it used last: a formatter uses a handful of patterns per locale, and
@@ -59,6 +65,34 @@ Copy &threadCopy(const Shared *shared, Clone clone)
     Copy &result = *copy;
     copies.insert(shared, std::move(copy));
     return result;
+}
+
+// The thread's copy of the shared format with its calendar, or null where memory runs out.
+template <typename Clone>
+DateCopy *dateCopy(const SharedDateFormat *shared, Clone clone, icu::ErrorCode &status)
+{
+    DateCopy &copy = threadCopy<DateCopy>(shared, clone);
+    if (copy.format && !copy.calendar)
+        copy.calendar.reset(copy.format->getCalendar()->clone());
+    if (!copy.format || !copy.calendar) {
+        status.set(U_MEMORY_ALLOCATION_ERROR);
+        return nullptr;
+    }
+    return &copy;
+}
+
+// As icu::DateFormat::format( UDate, ... ) does it: a date the calendar does not take gives an
+// empty text, without an error.
+QString formatOn(icu::SimpleDateFormat &format, icu::Calendar &calendar, UDate date)
+{
+    icu::UnicodeString output;
+    icu::ErrorCode calendarStatus;
+    calendar.setTime(date, calendarStatus);
+    if (calendarStatus.isSuccess()) {
+        icu::FieldPosition position(icu::FieldPosition::DONT_CARE);
+        format.format(calendar, output, position);
+    }
+    return toQString(output);
 }
 
 } // namespace
@@ -144,33 +178,40 @@ SharedDateFormat::~SharedDateFormat()
     delete first.load();
 }
 
-icu::UnicodeString SharedDateFormat::format(UDate date, icu::ErrorCode &status) const
+QString SharedDateFormat::format(UDate date, icu::ErrorCode &status) const
 {
-    DateCopy &copy = threadCopy<DateCopy>(this, [this] { return clone(); });
-    icu::UnicodeString output;
-    if (!copy.format) {
-        status.set(U_MEMORY_ALLOCATION_ERROR);
-        return output;
-    }
-    if (!copy.calendar)
-        copy.calendar.reset(copy.format->getCalendar()->clone());
+    DateCopy *copy = dateCopy(this, [this] { return clone(); }, status);
+    if (!copy)
+        return QString();
     qint64 unit = 0;
     const bool remembered = status.isSuccess() && unitOf(date, unitLength, &unit);
     if (remembered) {
-        if (const icu::UnicodeString *text = copy.recentTexts.find(unit))
+        if (const QString *text = copy->recentTexts.find(unit))
             return *text;
     }
-    // As icu::DateFormat::format( UDate, ... ) does it: a date the calendar does not take gives
-    // an empty text, without an error.
-    icu::ErrorCode calendarStatus;
-    copy.calendar->setTime(date, calendarStatus);
-    if (calendarStatus.isSuccess()) {
-        icu::FieldPosition position(icu::FieldPosition::DONT_CARE);
-        copy.format->format(*copy.calendar, output, position);
-    }
+    const QString text = formatOn(*copy->format, *copy->calendar, date);
     if (remembered && status.isSuccess())
-        copy.recentTexts.remember(unit, output);
-    return output;
+        copy->recentTexts.remember(unit, text);
+    return text;
+}
+
+QString SharedDateFormat::format(UDate date, const QString &zoneId, icu::ErrorCode &status) const
+{
+    DateCopy *copy = dateCopy(this, [this] { return clone(); }, status);
+    if (!copy)
+        return QString();
+    if (!copy->zoneCalendar || copy->zoneId != zoneId) {
+        if (!copy->zoneCalendar)
+            copy->zoneCalendar.reset(copy->calendar->clone());
+        if (!copy->zoneCalendar) {
+            status.set(U_MEMORY_ALLOCATION_ERROR);
+            return QString();
+        }
+        // SimpleDateFormat shows the zone fields in the zone of the calendar it formats.
+        copy->zoneCalendar->adoptTimeZone(icu::TimeZone::createTimeZone(toUnicodeString(zoneId)));
+        copy->zoneId = zoneId;
+    }
+    return formatOn(*copy->format, *copy->zoneCalendar, date);
 }
 
 // The first format made goes to the first caller; every later one is made anew, as the first was.

@@ -29,7 +29,9 @@ namespace i18n {
 //
 // The text of a pattern depends only on the fields it shows, so a thread's format remembers its
 // recent texts by the date cut down to the finest unit the pattern shows (the day for "MMM d",
-// the minute for "EEE h:mm a"): lists of date-times on the same days cost a lookup each.
+// the minute for "EEE h:mm a"): lists of date-times on the same days cost a lookup each. Texts in
+// another zone are not remembered: a zone's offset need not be whole minutes, nor its days GMT
+// days.
 class SharedDateFormat : public std::enable_shared_from_this<SharedDateFormat>
 {
 public:
@@ -44,13 +46,12 @@ public:
     SharedDateFormat(const SharedDateFormat &) = delete;
     SharedDateFormat &operator=(const SharedDateFormat &) = delete;
 
-    // The date formatted as icu::DateFormat::format( UDate, icu::UnicodeString & ) does it.
-    icu::UnicodeString format(UDate date, icu::ErrorCode &status) const;
-    // An independent format, with the GMT zone, for a caller that changes its settings; null
-    // only where memory runs out.
-    std::unique_ptr<icu::SimpleDateFormat> clone() const;
-    // The finest unit the pattern shows, as resolutionOf() gives it.
-    double resolution() const { return unitLength; }
+    // The date formatted as icu::DateFormat::format( UDate, icu::UnicodeString & ) does it, in
+    // the GMT zone.
+    QString format(UDate date, icu::ErrorCode &status) const;
+    // The same in the zone of the identifier, which ICU reads as "Etc/Unknown", and so as GMT,
+    // when it does not know it.
+    QString format(UDate date, const QString &zoneId, icu::ErrorCode &status) const;
 
     // The length in milliseconds of the finest unit a pattern shows, e.g. 86,400,000 for "MMM d";
     // 1 for a pattern with letters whose dependence is not known.
@@ -61,6 +62,9 @@ public:
     static bool unitOf(UDate date, double resolution, qint64 *unit);
 
 private:
+    // A thread's own format, with the GMT zone; null only where memory runs out.
+    std::unique_ptr<icu::SimpleDateFormat> clone() const;
+
     icu::UnicodeString pattern;
     icu::Locale locale;
     double unitLength;
