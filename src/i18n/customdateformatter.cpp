@@ -79,14 +79,21 @@ QString CustomDateFormatter::format(const QDateTime &dateTime) const
     // Through the owning pointer: following the clock runs the private object's (non-const) slot.
     d_ptr->followClockFormat();
 
-    // A skeleton with a zone shows the instant in the device zone, read on every call; an
+    // A skeleton with a zone shows the instant in the device zone as it stands at the call; an
     // identifier ICU does not know (an empty one, where the device has no setting) gives ICU's
     // "Etc/Unknown" zone, which behaves as GMT. Any other shows the date-time's own fields.
     icu::ErrorCode status;
-    const QString text = d->skeletonHasTimeZone()
-                             ? d->format->format(static_cast<UDate>(dateTime.toMSecsSinceEpoch()),
-                                                 TimeZoneSetting::timeZoneId(), status)
-                             : d->format->format(wallClockDate(dateTime), status);
+    QString text;
+    if (d->skeletonHasTimeZone()) {
+        const quint64 zoneChanges = TimeZoneSetting::changeCount();
+        if (d->zoneChanges != zoneChanges) {
+            d->zoneChanges = zoneChanges;
+            d->zoneId = TimeZoneSetting::timeZoneId();
+        }
+        text = d->format->format(static_cast<UDate>(dateTime.toMSecsSinceEpoch()), d->zoneId, status);
+    } else {
+        text = d->format->format(wallClockDate(dateTime), status);
+    }
     if (status.isFailure()) {
         IcuError::log(QtWarningMsg, IcuError::SeparateItems,
                       "icu::SimpleDateFormat::format( UDate, icu::UnicodeString &, UErrorCode & )",

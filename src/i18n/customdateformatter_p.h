@@ -61,6 +61,10 @@ public:
     // field, which makes the clock irrelevant.
     mutable std::optional<quint64> clockChanges;
     mutable std::shared_ptr<const SharedDateFormat> format;
+    // The device zone as last read, and the zone setting's change count it was read at: a zone
+    // skeleton reads the setting again only when the count moved.
+    mutable std::optional<quint64> zoneChanges;
+    mutable QString zoneId;
 
 private Q_SLOTS:
     void onClockFormatChange();

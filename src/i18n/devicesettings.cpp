@@ -27,19 +27,25 @@ QRecursiveMutex timeZoneMutex;
 // Each watcher is created by its first caller, whatever the thread, and destroyed when the
 // library is unloaded.
 //
-// The clock watcher also counts its changes. The count moves on the watcher's own thread as the
-// change is emitted, after the watcher holds the new value; a reader that sees the new count and
-// then reads the value therefore reads the new one. Its first connection, so it moves before any
-// ClockSetting re-emits the change.
+// Each watcher also counts its changes. The count moves on the watcher's own thread as the change
+// is emitted, after the watcher holds the new value; a reader that sees the new count and then
+// reads the value therefore reads the new one. The watcher's first connection, so it moves before
+// any ClockSetting or TimeZoneSetting re-emits the change.
 std::atomic<quint64> clockChanges{0};
+std::atomic<quint64> timeZoneChanges{0};
+
+QMetaObject::Connection countChanges(VoshManager &watcher, std::atomic<quint64> &changes)
+{
+    return QObject::connect(
+        &watcher, &VoshManager::changed, &watcher,
+        [&changes] { changes.fetch_add(1, std::memory_order_release); }, Qt::DirectConnection);
+}
 
 VoshManager &clockWatcher()
 {
     QMutexLocker locker(&clockMutex);
     static VoshManager watcher("/vosh/system/settings", "@settings", "hourFormat");
-    static const QMetaObject::Connection counting = QObject::connect(
-        &watcher, &VoshManager::changed, &watcher,
-        [] { clockChanges.fetch_add(1, std::memory_order_release); }, Qt::DirectConnection);
+    static const QMetaObject::Connection counting = countChanges(watcher, clockChanges);
     Q_UNUSED(counting);
     return watcher;
 }
@@ -49,6 +55,8 @@ VoshManager &timeZoneWatcher()
     QMutexLocker locker(&timeZoneMutex);
     static VoshManager watcher("/vosh/services/confstr/_CS_TIMEZONE", "@_CS_TIMEZONE",
                                "_CS_TIMEZONE");
+    static const QMetaObject::Connection counting = countChanges(watcher, timeZoneChanges);
+    Q_UNUSED(counting);
     return watcher;
 }
 
@@ -107,6 +115,12 @@ TimeZoneSetting::TimeZoneSetting(QObject *parent)
 }
 
 TimeZoneSetting::~TimeZoneSetting() = default;
+
+quint64 TimeZoneSetting::changeCount()
+{
+    // Before the watcher exists the count is 0, and the first read of the setting creates it.
+    return timeZoneChanges.load(std::memory_order_acquire);
+}
 
 QString TimeZoneSetting::timeZoneId()
 {
