@@ -557,6 +557,20 @@ void threadCases()
         }
         state.SetItemsProcessed(state.iterations() * listLength);
     });
+    // With its locale set, a formatter no longer asks for Qt's default locale at every text.
+    for (const char *skeleton : {"yMMMd", "Hmz"}) {
+        const std::string name = std::string("threads: CustomDateFormatter \"") + skeleton + "\", locale set, the list";
+        addThreaded(name, Contender::Library, [listOf, skeleton](benchmark::State &state) {
+            CustomDateFormatter formatter(QString::fromLatin1(skeleton));
+            formatter.setLocale(mainLocale());
+            int pass = 0;
+            for (auto _ : state) {
+                for (const QDateTime &dateTime : listOf(state, pass++))
+                    benchmark::DoNotOptimize(formatter.format(dateTime));
+            }
+            state.SetItemsProcessed(state.iterations() * listLength);
+        });
+    }
     addThreaded("threads: toPercentageString, distinct values", Contender::Library, [](benchmark::State &state) {
         const QLocale locale = mainLocale();
         const QVector<double> ratios = Workload::distinctRatios();

@@ -9,10 +9,12 @@
 #include "unicodestring_p.h"
 
 #include <unicode/fieldpos.h>
+#include <unicode/simpletz.h>
 #include <unicode/timezone.h>
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace vemo {
 namespace utility {
@@ -40,11 +42,15 @@ struct ThreadCopy
 };
 
 // A date format's copy also keeps a calendar in the last zone asked for, which it changes only
-// when another is asked for.
+// when another is asked for. A zone of one fixed offset for all time (ICU's "Etc/Unknown", which
+// an unknown or empty identifier gives, or a custom "GMT+05:30") shows what GMT shows for the date
+// moved by the offset, so its texts are remembered as GMT's are, by the moved date.
 struct DateCopy : ThreadCopy<SharedDateFormat, icu::SimpleDateFormat, qint64, QString>
 {
     std::unique_ptr<icu::Calendar> zoneCalendar;
     QString zoneId;
+    std::optional<int32_t> fixedOffset;
+    RecentValues<qint64, QString, 64> zoneTexts;
 };
 using PercentCopy = ThreadCopy<SharedPercentFormat, icu::NumberFormat, quint64, QString>;
 
@@ -66,6 +72,27 @@ Copy &threadCopy(const Shared *shared, Clone clone)
     copies.insert(shared, std::move(copy));
     return result;
 }
+
+// ICU's zone of one fixed offset, which ICU's own answers whether a date is on daylight time by
+// making a Gregorian calendar for each date it is asked about, microseconds each time a zone
+// field is formatted. Without daylight time the answer is no; everything else is the zone's own.
+class FixedOffsetZone : public icu::SimpleTimeZone
+{
+public:
+    explicit FixedOffsetZone(const icu::SimpleTimeZone &zone)
+        : icu::SimpleTimeZone(zone)
+    {
+    }
+
+    FixedOffsetZone *clone() const override { return new FixedOffsetZone(*this); }
+
+    UBool inDaylightTime(UDate date, UErrorCode &status) const override
+    {
+        if (U_FAILURE(status) || !useDaylightTime())
+            return false;
+        return icu::SimpleTimeZone::inDaylightTime(date, status);
+    }
+};
 
 // The thread's copy of the shared format with its calendar, or null where memory runs out.
 template <typename Clone>
@@ -210,8 +237,25 @@ QString SharedDateFormat::format(UDate date, const QString &zoneId, icu::ErrorCo
         // SimpleDateFormat shows the zone fields in the zone of the calendar it formats.
         copy->zoneCalendar->adoptTimeZone(icu::TimeZone::createTimeZone(toUnicodeString(zoneId)));
         copy->zoneId = zoneId;
+        const icu::TimeZone &zone = copy->zoneCalendar->getTimeZone();
+        copy->fixedOffset.reset();
+        if (zone.getDynamicClassID() == icu::SimpleTimeZone::getStaticClassID() && !zone.useDaylightTime()) {
+            copy->fixedOffset = zone.getRawOffset();
+            copy->zoneCalendar->adoptTimeZone(new FixedOffsetZone(static_cast<const icu::SimpleTimeZone &>(zone)));
+        }
+        copy->zoneTexts.clear();
     }
-    return formatOn(*copy->format, *copy->zoneCalendar, date);
+    qint64 unit = 0;
+    const bool remembered = copy->fixedOffset && status.isSuccess()
+                            && unitOf(date + *copy->fixedOffset, unitLength, &unit);
+    if (remembered) {
+        if (const QString *text = copy->zoneTexts.find(unit))
+            return *text;
+    }
+    const QString text = formatOn(*copy->format, *copy->zoneCalendar, date);
+    if (remembered)
+        copy->zoneTexts.remember(unit, text);
+    return text;
 }
 
 // The first format made goes to the first caller; every later one is made anew, as the first was.

@@ -30,8 +30,8 @@ namespace i18n {
 // The text of a pattern depends only on the fields it shows, so a thread's format remembers its
 // recent texts by the date cut down to the finest unit the pattern shows (the day for "MMM d",
 // the minute for "EEE h:mm a"): lists of date-times on the same days cost a lookup each. Texts in
-// another zone are not remembered: a zone's offset need not be whole minutes, nor its days GMT
-// days.
+// another zone are remembered only where the zone has one offset for all time: a zone's offset
+// need not be whole minutes, nor its days GMT days.
 class SharedDateFormat : public std::enable_shared_from_this<SharedDateFormat>
 {
 public:

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void zoneChangeFollowed();
     void everyZoneLetter_data();
     void everyZoneLetter();
+    void fixedOffsetZone_data();
+    void fixedOffsetZone();
 
 private:
     std::unique_ptr<vemo::test::DeviceSettingsRoot> root;
@@ -308,6 +310,42 @@ void TestCustomDateFormatterDevice::everyZoneLetter()
     const QString text = formatter.format(noonInBerlin);
     QCOMPARE(text, skeletonText(locale, skeleton, noonInBerlin, "Asia/Tokyo"));
     QVERIFY2(text.contains(QLatin1String("19")), qPrintable(text));
+}
+
+// A device zone of one offset for all time (a custom offset, or one ICU does not know, which it
+// reads as "Etc/Unknown") shows ICU's texts for that zone, on its own days: 20:00 UTC is already
+// the next day at +05:30, and a text kept for one day or minute is not handed out for another.
+void TestCustomDateFormatterDevice::fixedOffsetZone_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("deviceZone");
+
+    for (const char *locale : locales) {
+        for (const char *zone : {"GMT+05:30", "GMT-09:45", "Nowhere/Atlantis"})
+            QTest::addRow("%s %s", locale, zone) << QString::fromLatin1(locale) << QByteArray(zone);
+    }
+}
+
+void TestCustomDateFormatterDevice::fixedOffsetZone()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, deviceZone);
+
+    QVERIFY(publishHourFormat("24"));
+    QVERIFY(publishTimeZone(deviceZone));
+    ScopedLocale scoped(locale);
+    const QDate day(2027, 6, 20);
+    const QDateTime instants[] = {
+        QDateTime(day, QTime(17, 0), Qt::UTC), QDateTime(day, QTime(20, 0), Qt::UTC),
+        QDateTime(day, QTime(20, 0), Qt::UTC), QDateTime(day, QTime(20, 1), Qt::UTC),
+        QDateTime(day.addDays(1), QTime(9, 0), Qt::UTC), QDateTime(day, QTime(17, 0), Qt::UTC),
+    };
+    for (const QString &skeleton : {QStringLiteral("yMMMdz"), QStringLiteral("yMMMdHmzzzz"), QStringLiteral("HmsOOOO"),
+                                    QStringLiteral("Hmv"), QStringLiteral("HmVV"), QStringLiteral("Hmxxx")}) {
+        CustomDateFormatter formatter(skeleton);
+        for (const QDateTime &instant : instants)
+            QCOMPARE(formatter.format(instant), skeletonText(locale, skeleton, instant, deviceZone.constData()));
+    }
 }
 
 VEMO_TEST_MAIN(TestCustomDateFormatterDevice)
