@@ -63,14 +63,24 @@ template <typename Copy, typename Shared, typename Clone>
 Copy &threadCopy(const Shared *shared, Clone clone)
 {
     thread_local LruCache<const Shared *, std::unique_ptr<Copy>> copies(threadCopies);
-    if (std::unique_ptr<Copy> *found = copies.find(shared))
-        return **found;
+    // Most calls use the copy the thread used last, which is found without a lookup. It is never
+    // one the cache let go: only an insertion lets one go, and the inserted copy becomes the last.
+    thread_local const Shared *lastShared = nullptr;
+    thread_local Copy *lastCopy = nullptr;
+    if (shared == lastShared)
+        return *lastCopy;
+    if (std::unique_ptr<Copy> *found = copies.find(shared)) {
+        lastShared = shared;
+        lastCopy = found->get();
+        return *lastCopy;
+    }
     std::unique_ptr<Copy> copy(new Copy);
     copy->owner = shared->shared_from_this();
     copy->format = clone();
-    Copy &result = *copy;
+    lastShared = shared;
+    lastCopy = copy.get();
     copies.insert(shared, std::move(copy));
-    return result;
+    return *lastCopy;
 }
 
 // ICU's zone of one fixed offset, which ICU's own answers whether a date is on daylight time by
