@@ -39,10 +39,12 @@ class CustomDateFormatterPrivate;
     read in). A skeleton with a zone field (any of z, Z, O, v, V, X, x) shows the instant in the
     device's time zone. Dates are Gregorian for all time, as QDate's are.
 
-    The ICU formatter is built once and rebuilt only when the skeleton, Qt's default locale
-    (QLocale::setDefault) or the device clock setting changes; the last two are noticed by the
-    next format(). After setLocale() the formatter keeps that locale and no longer follows the
-    default.
+    The locale's format of the skeleton is found once, and again only when the skeleton, Qt's
+    default locale (QLocale::setDefault) or the device clock setting changes; the last two are
+    noticed by the next format(). After setLocale() the formatter keeps that locale and no longer
+    follows the default. Following the default means a QLocale() at every format(), and Qt
+    makes every QLocale() take a process-wide lock: where several threads format at once, give
+    their formatters a locale with setLocale().
 
     An object belongs to one thread at a time: format() is const but may rebuild the cached
     formatter. It may be moved to another thread with moveToThread() and then formats there; none
