@@ -7,7 +7,6 @@
 #include "logging_p.h"
 #include "sharedformats_p.h"
 #include "timezonesetting_p.h"
-#include "unicodestring_p.h"
 #include "wallclock_p.h"
 
 #include <QtCore/QDebug>
