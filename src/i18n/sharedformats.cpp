@@ -83,9 +83,9 @@ Copy &threadCopy(const Shared *shared, Clone clone)
     return *lastCopy;
 }
 
-// ICU's zone of one fixed offset, which ICU's own answers whether a date is on daylight time by
-// making a Gregorian calendar for each date it is asked about, microseconds each time a zone
-// field is formatted. Without daylight time the answer is no; everything else is the zone's own.
+// ICU's zone of one fixed offset, but quick to say whether a date is on daylight time: ICU's own
+// makes a Gregorian calendar for every date it is asked about, which costs microseconds each time
+// a zone field is formatted. Without daylight time the answer is no; all else is the zone's own.
 class FixedOffsetZone : public icu::SimpleTimeZone
 {
 public:
