@@ -132,6 +132,27 @@ QString formatOn(icu::SimpleDateFormat &format, icu::Calendar &calendar, UDate d
     return toQString(output);
 }
 
+// The text of the date on the calendar, whose zone is `offset` milliseconds from GMT for all
+// time, remembered by the number of whole units of `resolution` in the date moved by the offset:
+// the wall clock's day or minute, which is all the pattern shows. Not remembered in a zone whose
+// offset changes (no offset), nor for a date too far out for a 64-bit count or not finite.
+QString rememberedText(DateCopy &copy, icu::Calendar &calendar, RecentValues<qint64, QString, 64> &texts,
+                       std::optional<int32_t> offset, double resolution, UDate date)
+{
+    const double units = offset ? std::floor((date + *offset) / resolution) : 0;
+    // Well inside the range of qint64, whose limits a double does not hold exactly.
+    const bool remembered = offset && std::fabs(units) < 4.0e18;
+    const qint64 unit = remembered ? qint64(units) : 0;
+    if (remembered) {
+        if (const QString *text = texts.find(unit))
+            return *text;
+    }
+    const QString text = formatOn(*copy.format, calendar, date);
+    if (remembered)
+        texts.remember(unit, text);
+    return text;
+}
+
 } // namespace
 
 double SharedDateFormat::resolutionOf(const icu::UnicodeString &pattern)
@@ -178,16 +199,6 @@ double SharedDateFormat::resolutionOf(const icu::UnicodeString &pattern)
     return resolution;
 }
 
-bool SharedDateFormat::unitOf(UDate date, double resolution, qint64 *unit)
-{
-    const double units = std::floor(date / resolution);
-    // Well inside the range of qint64, whose limits a double does not hold exactly.
-    if (!(std::fabs(units) < 4.0e18))
-        return false;
-    *unit = qint64(units);
-    return true;
-}
-
 std::shared_ptr<const SharedDateFormat> SharedDateFormat::create(const icu::UnicodeString &pattern,
                                                                  const icu::Locale &locale,
                                                                  icu::ErrorCode &status)
@@ -220,16 +231,7 @@ QString SharedDateFormat::format(UDate date, icu::ErrorCode &status) const
     DateCopy *copy = dateCopy(this, [this] { return clone(); }, status);
     if (!copy)
         return QString();
-    qint64 unit = 0;
-    const bool remembered = status.isSuccess() && unitOf(date, unitLength, &unit);
-    if (remembered) {
-        if (const QString *text = copy->recentTexts.find(unit))
-            return *text;
-    }
-    const QString text = formatOn(*copy->format, *copy->calendar, date);
-    if (remembered && status.isSuccess())
-        copy->recentTexts.remember(unit, text);
-    return text;
+    return rememberedText(*copy, *copy->calendar, copy->recentTexts, 0, unitLength, date);
 }
 
 QString SharedDateFormat::format(UDate date, const QString &zoneId, icu::ErrorCode &status) const
@@ -255,17 +257,7 @@ QString SharedDateFormat::format(UDate date, const QString &zoneId, icu::ErrorCo
         }
         copy->zoneTexts.clear();
     }
-    qint64 unit = 0;
-    const bool remembered = copy->fixedOffset && status.isSuccess()
-                            && unitOf(date + *copy->fixedOffset, unitLength, &unit);
-    if (remembered) {
-        if (const QString *text = copy->zoneTexts.find(unit))
-            return *text;
-    }
-    const QString text = formatOn(*copy->format, *copy->zoneCalendar, date);
-    if (remembered)
-        copy->zoneTexts.remember(unit, text);
-    return text;
+    return rememberedText(*copy, *copy->zoneCalendar, copy->zoneTexts, copy->fixedOffset, unitLength, date);
 }
 
 // The first format made goes to the first caller; every later one is made anew, as the first was.

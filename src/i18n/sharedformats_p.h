@@ -58,10 +58,6 @@ public:
     static double resolutionOf(const icu::UnicodeString &pattern);
 
 private:
-    // The number of whole units of `resolution` before the date, which keys a remembered text;
-    // false for a date too far out for a 64-bit count (or not finite), which is not remembered.
-    static bool unitOf(UDate date, double resolution, qint64 *unit);
-
     // A thread's own format, with the GMT zone; null only where memory runs out.
     std::unique_ptr<icu::SimpleDateFormat> clone() const;
 
